@@ -1,0 +1,43 @@
+# Helpers that keep the per-folder CMakeLists short.
+#
+# zu_layer(NAME DIR DEPS...)  a static library of every .cpp under DIR; the shared library
+#                             ZuPackage10 is made of all layers (see platform/CMakeLists.txt).
+# zu_test(NAME DIR LIBS...)   a GoogleTest program of every .cpp under DIR, registered with ctest.
+# zu_fuzz(NAME SOURCE LIBS...) a libFuzzer target.
+
+set(ZU_LAYERS "" CACHE INTERNAL "")
+
+function(zu_layer name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope}
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/generated>)
+  target_link_libraries(${name} ${scope} ${ARGN})
+  set(ZU_LAYERS ${ZU_LAYERS} ${name} CACHE INTERNAL "")
+endfunction()
+
+function(zu_test name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ZU_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZU_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+function(zu_fuzz name source)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+endfunction()
