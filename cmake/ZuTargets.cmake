@@ -9,18 +9,22 @@ set(ZU_LAYERS "" CACHE INTERNAL "")
 
 function(zu_layer name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    set(scope PUBLIC)
-  else()
+  if(NOT sources)
     add_library(${name} INTERFACE)
-    set(scope INTERFACE)
+    target_include_directories(${name} INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+    target_link_libraries(${name} INTERFACE ${ARGN})
+    return()
   endif()
-  target_include_directories(${name} ${scope}
+  # The objects are compiled once: the static library serves tests and programs, the shared
+  # library takes the same objects.
+  add_library(${name}_objects OBJECT ${sources})
+  target_include_directories(${name}_objects PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/generated>)
-  target_link_libraries(${name} ${scope} ${ARGN})
-  set(ZU_LAYERS ${ZU_LAYERS} ${name} CACHE INTERNAL "")
+  target_link_libraries(${name}_objects PUBLIC ${ARGN})
+  add_library(${name} STATIC)
+  target_link_libraries(${name} PUBLIC ${name}_objects)
+  set(ZU_LAYERS ${ZU_LAYERS} ${name}_objects CACHE INTERNAL "")
 endfunction()
 
 function(zu_test name dir)

@@ -27,6 +27,13 @@ enum : DWORD {
 struct GdiObject {
   virtual ~GdiObject() = default;
   virtual DWORD ObjectType() const = 0;
+  // GetObjectA: with a null buffer answers the size of the object's description, else copies at
+  // most `size` bytes of it and answers the count copied (0 when the kind has no description).
+  virtual int GetObjectInfo(int size, void* buffer) const {
+    (void)size;
+    (void)buffer;
+    return 0;
+  }
 
   // How many device contexts have the object selected; a delete while selected is deferred.
   int SelectCount = 0;

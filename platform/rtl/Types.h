@@ -9,6 +9,7 @@ namespace vcl {
 using Integer = std::int32_t;
 using Cardinal = std::uint32_t;
 using Int64 = std::int64_t;
+using UInt64 = std::uint64_t;
 using Byte = std::uint8_t;
 using Word = std::uint16_t;
 using LongWord = std::uint32_t;

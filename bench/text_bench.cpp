@@ -1,0 +1,194 @@
+// Text measuring and drawing from the glyph cache, each against the FreeType calls it saves.
+// Each of ours reports `ratio`: its time per character over its peer's from the same run.
+//   BM_TextMeasureWarm / BM_FtGetAdvance   goal <= 0.2
+//   BM_TextDrawCached  / BM_FtLoadRender   goal <= 0.1
+
+#include <benchmark/benchmark.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/BitmapInfo.h"
+#include "platform/gdi/DcApi.h"
+#include "platform/gdi/ObjectApi.h"
+#include "platform/gdi/text/CodePage1252.h"
+#include "platform/gdi/text/FaceLookup.h"
+#include "platform/gdi/text/Font.h"
+#include "platform/gdi/text/TextApi.h"
+
+namespace {
+
+using namespace win;
+
+// Captions of the length the component labels have (about 14 characters).
+const std::vector<std::string>& Labels() {
+  static const std::vector<std::string> labels = {
+      "File",           "Open recent...",   "Save as",         "Caf\xE9 cr\xE8me",
+      "Price: 12 \x80", "Category one",     "Selected items",  "Long caption here",
+      "Hello, World!",  "Width and height", "Quick brown fox", "Show details",
+  };
+  return labels;
+}
+
+std::size_t LabelChars() {
+  std::size_t n = 0;
+  for (const std::string& s : Labels()) n += s.size();
+  return n;
+}
+
+// Seconds per character of the last run of each benchmark.
+std::map<std::string, double>& SecondsPerChar() {
+  static std::map<std::string, double> seconds;
+  return seconds;
+}
+
+class Timed {
+ public:
+  explicit Timed(benchmark::State& state) : state(state), start(Clock::now()) {}
+  // Records this run and, when the peer has run, reports the ratio to it.
+  void Finish(const char* name, const char* peer) {
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double chars = double(state.iterations()) * double(LabelChars());
+    state.SetItemsProcessed(std::int64_t(chars));
+    SecondsPerChar()[name] = seconds / chars;
+    if (peer) {
+      auto it = SecondsPerChar().find(peer);
+      if (it != SecondsPerChar().end() && it->second > 0) {
+        state.counters["ratio"] = SecondsPerChar()[name] / it->second;
+      }
+    }
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  benchmark::State& state;
+  Clock::time_point start;
+};
+
+// The pinned default face opened directly, at the default font's 11 pixels.
+struct RawFace {
+  RawFace() {
+    FT_Init_FreeType(&library);
+    const gdi::text::FaceChoice& choice = gdi::text::LookupFace({"MS Sans Serif", false, false, 0});
+    FT_New_Face(library, choice.file.c_str(), choice.faceIndex, &face);
+    FT_Set_Pixel_Sizes(face, 0, 11);
+    for (const std::string& label : Labels()) {
+      std::vector<FT_UInt> indexes;
+      for (unsigned char ch : label)
+        indexes.push_back(FT_Get_Char_Index(face, gdi::text::CodePage1252ToUnicode(ch)));
+      glyphs.push_back(std::move(indexes));
+    }
+  }
+  ~RawFace() {
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+  }
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  std::vector<std::vector<FT_UInt>> glyphs;
+};
+
+// A memory DC on a 32-bit bitmap with the default font selected.
+struct Canvas {
+  Canvas() {
+    gdi::text::InitializeText();
+    dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader.biWidth = 256;
+    info.bmiHeader.biHeight = -32;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    SelectObject(dc, bitmap);
+    LOGFONTA lf;
+    lf.lfHeight = kDefaultFontHeight;
+    std::strcpy(lf.lfFaceName, "MS Sans Serif");
+    font = CreateFontIndirectA(&lf);
+    SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+  }
+  ~Canvas() {
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    DeleteObject(font);
+  }
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HFONT font = nullptr;
+};
+
+void BM_FtGetAdvance(benchmark::State& state) {
+  RawFace raw;
+  Timed timed(state);
+  for (auto _ : state) {
+    FT_Fixed total = 0;
+    for (const auto& indexes : raw.glyphs) {
+      for (FT_UInt index : indexes) {
+        FT_Fixed advance = 0;
+        FT_Get_Advance(raw.face, index, FT_LOAD_NO_HINTING, &advance);
+        total += advance;
+      }
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  timed.Finish("measure-peer", nullptr);
+}
+BENCHMARK(BM_FtGetAdvance);
+
+void BM_TextMeasureWarm(benchmark::State& state) {
+  Canvas canvas;
+  SIZE size;
+  for (const std::string& label : Labels()) {
+    GetTextExtentPoint32A(canvas.dc, label.data(), int(label.size()), &size);
+  }
+  Timed timed(state);
+  for (auto _ : state) {
+    LONG total = 0;
+    for (const std::string& label : Labels()) {
+      GetTextExtentPoint32A(canvas.dc, label.data(), int(label.size()), &size);
+      total += size.cx;
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  timed.Finish("measure", "measure-peer");
+}
+BENCHMARK(BM_TextMeasureWarm);
+
+void BM_FtLoadRender(benchmark::State& state) {
+  RawFace raw;
+  Timed timed(state);
+  for (auto _ : state) {
+    for (const auto& indexes : raw.glyphs) {
+      for (FT_UInt index : indexes) {
+        FT_Load_Glyph(raw.face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO);
+        benchmark::DoNotOptimize(raw.face->glyph->bitmap.buffer);
+      }
+    }
+  }
+  timed.Finish("draw-peer", nullptr);
+}
+BENCHMARK(BM_FtLoadRender);
+
+void BM_TextDrawCached(benchmark::State& state) {
+  Canvas canvas;
+  for (const std::string& label : Labels()) {
+    TextOutA(canvas.dc, 2, 2, label.data(), int(label.size()));
+  }
+  Timed timed(state);
+  for (auto _ : state) {
+    for (const std::string& label : Labels()) {
+      TextOutA(canvas.dc, 2, 2, label.data(), int(label.size()));
+    }
+  }
+  timed.Finish("draw", "draw-peer");
+}
+BENCHMARK(BM_TextDrawCached);
+
+}  // namespace

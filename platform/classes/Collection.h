@@ -1,0 +1,125 @@
+#pragma once
+// TCollection / TCollectionItem: an owned, ordered list of items of one class, with IDs that are
+// never reused, change notification through Update and the framework's notification order.
+//
+// Order of events:
+//   Add / Insert:  the item's base constructor puts it in the collection: Notify(cnAdded), then
+//                  Changed; the derived item constructor runs after that.
+//   Delete(i):     Notify(cnDeleting), then the item is freed (below).
+//   freeing:       the item's destructors run while it is still in the collection, then it is
+//                  taken out: Notify(cnExtracting), then Changed. Clear frees every item inside
+//                  one update bracket. A collection being destroyed never calls Update.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/classes/Persistent.h"
+#include "platform/classes/TypInfo.h"
+
+namespace vcl {
+
+class TCollection;
+
+enum TCollectionNotification { cnAdded, cnExtracting, cnDeleting };
+
+class TCollectionItem : public TPersistent {
+  ZU_CLASS(TCollectionItem, TPersistent)
+
+  explicit TCollectionItem(TCollection* Collection);
+  ~TCollectionItem() override;
+
+  TCollection* GetCollection() const { return FCollection; }
+  // Moves the item to another collection (or out of any with nullptr).
+  void SetCollection(TCollection* Value);
+  // Unique within the collection for its whole life.
+  Integer GetID() const { return FID; }
+  // -1 outside a collection.
+  Integer GetIndex() const;
+  // Moves the item, shifting the others, then Changed(true); raises EListError out of range.
+  virtual void SetIndex(Integer Value);
+  // The class name unless a descendant says otherwise.
+  virtual String GetDisplayName() const { return ClassName(); }
+  virtual void SetDisplayName(const String& Value);
+
+  TPersistent* GetOwner() const override;
+  // "Owner.Property[Index]".
+  String GetNamePath() const override;
+
+ protected:
+  // Asks the collection to Update this item (or all items) unless it is updating.
+  void Changed(bool AllItems);
+
+ private:
+  friend class TCollection;
+  TCollection* FCollection = nullptr;
+  Integer FID = 0;
+};
+
+class TCollection : public TPersistent {
+  ZU_CLASS(TCollection, TPersistent)
+
+  // ItemClass must derive from TCollectionItem; Add creates items of that class.
+  explicit TCollection(TClass ItemClass);
+  ~TCollection() override;
+
+  TCollectionItem* Add();
+  // Adds an item, then moves it to Index.
+  TCollectionItem* Insert(Integer Index);
+  void Delete(Integer Index);
+  void Clear();
+  TCollectionItem* FindItemID(Integer ID) const;
+
+  Integer GetCount() const { return Integer(FItems.size()); }
+  // Raises EListError "List index out of bounds (%d)".
+  TCollectionItem* GetItem(Integer Index) const;
+  // Copies Source into the item at Index.
+  void SetItem(Integer Index, TCollectionItem* Source);
+  TClass GetItemClass() const { return FItemClass; }
+  Integer GetNextID() const { return FNextID; }
+  Integer GetUpdateCount() const { return FUpdateCount; }
+
+  // Brackets nest; EndUpdate of the outermost one calls Update(nullptr).
+  virtual void BeginUpdate();
+  virtual void EndUpdate();
+
+  // With another collection: BeginUpdate, Clear, Add + Assign for each source item, EndUpdate.
+  void Assign(TPersistent* Source) override;
+  // "Owner.Property" when the owner publishes this collection, else the class name.
+  String GetNamePath() const override;
+
+ protected:
+  // Item changed (or nullptr: the whole collection); called when not updating.
+  virtual void Update(TCollectionItem* Item) { (void)Item; }
+  virtual void Notify(TCollectionItem* Item, TCollectionNotification Action) {
+    (void)Item;
+    (void)Action;
+  }
+  // Update(nullptr) unless updating.
+  void Changed();
+
+ private:
+  friend class TCollectionItem;
+  void InsertItem(TCollectionItem* Item);
+  void RemoveItem(TCollectionItem* Item);
+  void MoveItem(Integer CurIndex, Integer NewIndex);
+  void CheckIndex(Integer Index) const;
+
+  TClass FItemClass;
+  std::vector<TCollectionItem*> FItems;
+  Integer FUpdateCount = 0;
+  Integer FNextID = 0;
+};
+
+// A collection with an owner, which it answers as GetOwner.
+class TOwnedCollection : public TCollection {
+  ZU_CLASS(TOwnedCollection, TCollection)
+
+  TOwnedCollection(TPersistent* AOwner, TClass ItemClass)
+      : TCollection(ItemClass), FOwner(AOwner) {}
+  TPersistent* GetOwner() const override { return FOwner; }
+
+ private:
+  TPersistent* FOwner = nullptr;
+};
+
+}  // namespace vcl

@@ -1,0 +1,150 @@
+#include "platform/gdi/DeviceContext.h"
+
+#include <algorithm>
+
+#include "platform/gdi/ObjectSelection.h"
+#include "platform/gdi/Pixel.h"
+#include "platform/gdi/Region.h"
+#include "platform/gdi/raster/Path.h"
+
+namespace win::gdi {
+
+DeviceContext::DeviceContext() = default;
+DeviceContext::~DeviceContext() = default;
+
+const Region& DeviceContext::EffectiveClip() {
+  if (effectiveClipValid && effectiveClip) return *effectiveClip;
+  Region clip(
+      RECT{0, 0, surface.Empty() ? 0 : surface.width, surface.Empty() ? 0 : surface.height});
+  if (visible) {
+    Region shifted = *visible;
+    shifted.Offset(deviceOrigin.x, deviceOrigin.y);
+    clip &= shifted;
+  }
+  if (state.clip) {
+    Region shifted = *state.clip;
+    shifted.Offset(deviceOrigin.x, deviceOrigin.y);
+    clip &= shifted;
+  }
+  effectiveClip = std::make_unique<Region>(std::move(clip));
+  effectiveClipValid = true;
+  return *effectiveClip;
+}
+
+DeviceContext* FindDC(HDC dc) { return FindObjectAs<DeviceContext>(dc); }
+
+HDC CreateSurfaceDC(const Surface& surface, POINT deviceOrigin, const Region* visible) {
+  auto dc = std::make_unique<DeviceContext>();
+  SelectDefaultObjects(dc->state);
+  HDC handle = static_cast<HDC>(RegisterObject(std::move(dc)));
+  RetargetSurfaceDC(handle, surface, deviceOrigin, visible);
+  return handle;
+}
+
+void RetargetSurfaceDC(HDC handle, const Surface& surface, POINT deviceOrigin,
+                       const Region* visible) {
+  DeviceContext* dc = FindDC(handle);
+  if (!dc || dc->isMemoryDC) return;
+  dc->surface = surface;
+  dc->deviceOrigin = deviceOrigin;
+  dc->visible = visible ? std::make_shared<const Region>(*visible) : nullptr;
+  dc->InvalidateEffectiveClip();
+}
+
+POINT LogicalToDevice(const DeviceContext& dc, POINT p) {
+  return {p.x - dc.state.windowOrg.x + dc.state.viewportOrg.x,
+          p.y - dc.state.windowOrg.y + dc.state.viewportOrg.y};
+}
+
+POINT DeviceToLogical(const DeviceContext& dc, POINT p) {
+  return {p.x + dc.state.windowOrg.x - dc.state.viewportOrg.x,
+          p.y + dc.state.windowOrg.y - dc.state.viewportOrg.y};
+}
+
+RECT LogicalToDevice(const DeviceContext& dc, const RECT& r) {
+  const POINT a = LogicalToDevice(dc, POINT{r.left, r.top});
+  const POINT b = LogicalToDevice(dc, POINT{r.right, r.bottom});
+  return {a.x, a.y, b.x, b.y};
+}
+
+namespace {
+
+// The parts of `area` (surface coordinates) that the effective clip lets through.
+template <class F>
+void ForEachClippedRect(DeviceContext& dc, const RECT& area, F&& visit) {
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  const Region& clip = dc.EffectiveClip();
+  if (clip.IsRect()) {
+    const RECT& c = clip.Bounds();
+    const RECT r{std::max(area.left, c.left), std::max(area.top, c.top),
+                 std::min(area.right, c.right), std::min(area.bottom, c.bottom)};
+    if (r.left < r.right && r.top < r.bottom) visit(r);
+    return;
+  }
+  if (!clip.Intersects(area)) return;
+  (clip & Region(area)).ForEachRect(visit);
+}
+
+RECT DeviceToSurface(const DeviceContext& dc, const RECT& r) {
+  return {r.left + dc.deviceOrigin.x, r.top + dc.deviceOrigin.y, r.right + dc.deviceOrigin.x,
+          r.bottom + dc.deviceOrigin.y};
+}
+
+RECT Intersect(const RECT& a, const RECT& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+BYTE Blend(BYTE dst, BYTE src, unsigned coverage) {
+  const unsigned v = unsigned(src) * coverage + unsigned(dst) * (255 - coverage) + 128;
+  return BYTE((v + (v >> 8)) >> 8);
+}
+
+}  // namespace
+
+void PaintMask(DeviceContext& dc, POINT at, const CoverageMask& mask, COLORREF colour,
+               const RECT* deviceClip) {
+  if (!mask.bits || mask.width <= 0 || mask.height <= 0) return;
+  RECT area{at.x, at.y, at.x + mask.width, at.y + mask.height};
+  if (deviceClip) area = Intersect(area, *deviceClip);
+  const RECT surfaceArea = DeviceToSurface(dc, area);
+  const POINT maskOrigin{at.x + dc.deviceOrigin.x, at.y + dc.deviceOrigin.y};
+  const Pixel ink = ColorToPixel(colour);
+  const BYTE inkB = BYTE(ink), inkG = BYTE(ink >> 8), inkR = BYTE(ink >> 16);
+  ForEachClippedRect(dc, surfaceArea, [&](const RECT& r) {
+    for (LONG y = r.top; y < r.bottom; ++y) {
+      const BYTE* maskRow = mask.bits + std::ptrdiff_t(y - maskOrigin.y) * mask.stride;
+      std::uint32_t* row = dc.surface.Row(y);
+      for (LONG x = r.left; x < r.right; ++x) {
+        const LONG mx = x - maskOrigin.x;
+        if (mask.format == MaskFormat::Mono1) {
+          if (maskRow[mx >> 3] & (0x80 >> (mx & 7))) row[x] = ink;
+          continue;
+        }
+        const unsigned coverage = maskRow[mx];
+        if (coverage == 0) continue;
+        if (coverage == 255) {
+          row[x] = ink;
+          continue;
+        }
+        const Pixel d = row[x];
+        row[x] = Pixel(Blend(BYTE(d), inkB, coverage)) |
+                 (Pixel(Blend(BYTE(d >> 8), inkG, coverage)) << 8) |
+                 (Pixel(Blend(BYTE(d >> 16), inkR, coverage)) << 16) |
+                 (Pixel(Blend(BYTE(d >> 24), 0, coverage)) << 24);
+      }
+    }
+  });
+}
+
+void FillDeviceRect(DeviceContext& dc, const RECT& deviceRect, COLORREF colour) {
+  const Pixel ink = ColorToPixel(colour);
+  ForEachClippedRect(dc, DeviceToSurface(dc, deviceRect), [&](const RECT& r) {
+    for (LONG y = r.top; y < r.bottom; ++y) {
+      std::uint32_t* row = dc.surface.Row(y);
+      std::fill(row + r.left, row + r.right, ink);
+    }
+  });
+}
+
+}  // namespace win::gdi

@@ -1,0 +1,7 @@
+#include "platform/rtl/FormatSettings.h"
+
+namespace vcl {
+
+TFormatSettings FormatSettings;
+
+}  // namespace vcl

@@ -1,0 +1,241 @@
+#include <algorithm>
+#include <optional>
+
+#include "platform/gdi/DcApi.h"
+#include "platform/gdi/RegionApi.h"
+#include "platform/user/Backend.h"
+#include "platform/user/Messages.h"
+#include "platform/user/Painting.h"
+#include "platform/user/UserInternal.h"
+#include "platform/user/Window.h"
+
+namespace win::user {
+namespace {
+
+// A DC the window system handed out, with what it needs to rebuild its visible region when the
+// tree changes while the DC is held.
+struct HandedOutDC {
+  HDC dc = nullptr;
+  Window* window = nullptr;
+  DWORD flags = 0;
+  std::optional<gdi::Region> intersect;  // device coordinates
+  std::optional<gdi::Region> exclude;
+};
+
+std::vector<HandedOutDC>& HandedOut() {
+  static std::vector<HandedOutDC> dcs;
+  return dcs;
+}
+
+gdi::Region ShapeInSurface(const Window* w) {
+  const POINT at = OffsetInRoot(w);
+  gdi::Region shape(RECT{at.x, at.y, at.x + w->Width(), at.y + w->Height()});
+  if (const gdi::Region* region = gdi::FindRegion(w->windowRegion)) {
+    gdi::Region r = *region;
+    r.Offset(at.x, at.y);
+    shape &= r;
+  }
+  return shape;
+}
+
+gdi::Region ClientInSurface(const Window* w) {
+  const POINT at = OffsetInRoot(w);
+  return gdi::Region(RECT{at.x + w->client.left, at.y + w->client.top, at.x + w->client.right,
+                          at.y + w->client.bottom});
+}
+
+POINT DeviceOrigin(const Window* w, bool windowArea) {
+  POINT at = OffsetInRoot(w);
+  if (!windowArea) {
+    at.x += w->client.left;
+    at.y += w->client.top;
+  }
+  return at;
+}
+
+gdi::Region VisibleInSurface(const Window* w, DWORD flags) {
+  if (!IsShowing(w) || w->destroyed) return gdi::Region();
+  gdi::Region visible = ShapeInSurface(w);
+  if (!(flags & DCX_WINDOW)) visible &= ClientInSurface(w);
+  for (const Window* c = w; c->parent; c = c->parent) {
+    const Window* p = c->parent;
+    visible &= ClientInSurface(p) & ShapeInSurface(p);
+    const bool clipSiblings = c == w ? (flags & DCX_CLIPSIBLINGS) : (c->style & WS_CLIPSIBLINGS);
+    if (!clipSiblings) continue;
+    for (const Window* s : p->children) {
+      if (s == c) break;
+      if (s->style & WS_VISIBLE) visible -= ShapeInSurface(s);
+    }
+  }
+  if (flags & DCX_CLIPCHILDREN)
+    for (const Window* child : w->children)
+      if (child->style & WS_VISIBLE) visible -= ShapeInSurface(child);
+  return visible;
+}
+
+gdi::Region DeviceVisible(const HandedOutDC& record) {
+  const Window* w = record.window;
+  if (!w) return gdi::Region();
+  gdi::Region visible = VisibleInSurface(w, record.flags);
+  const POINT origin = DeviceOrigin(w, record.flags & DCX_WINDOW);
+  visible.Offset(-origin.x, -origin.y);
+  if (record.intersect) visible &= *record.intersect;
+  if (record.exclude) visible -= *record.exclude;
+  return visible;
+}
+
+void Retarget(const HandedOutDC& record) {
+  Window* w = record.window;
+  if (!w) {
+    gdi::RetargetSurfaceDC(record.dc, gdi::Surface{}, POINT{}, nullptr);
+    return;
+  }
+  const gdi::Region visible = DeviceVisible(record);
+  gdi::RetargetSurfaceDC(record.dc, RootOf(w)->surface->View(),
+                         DeviceOrigin(w, record.flags & DCX_WINDOW), &visible);
+}
+
+DWORD StyleClipFlags(const Window* w) {
+  DWORD flags = 0;
+  if (w->style & WS_CLIPCHILDREN) flags |= DCX_CLIPCHILDREN;
+  if (w->style & WS_CLIPSIBLINGS) flags |= DCX_CLIPSIBLINGS;
+  return flags;
+}
+
+void Present(Window* root, RECT dirty) {
+  if (!root->surface || !IsShowing(root)) return;
+  dirty.left = std::max<LONG>(dirty.left, 0);
+  dirty.top = std::max<LONG>(dirty.top, 0);
+  dirty.right = std::min(dirty.right, root->surface->width);
+  dirty.bottom = std::min(dirty.bottom, root->surface->height);
+  if (dirty.left >= dirty.right || dirty.top >= dirty.bottom) return;
+  backend::Current().Present(root->handle, root->surface->View(), dirty);
+}
+
+}  // namespace
+
+HDC HandOutDC(Window* w, DWORD flags, std::optional<gdi::Region> intersect,
+              std::optional<gdi::Region> exclude) {
+  HandedOutDC record{nullptr, w, flags, std::move(intersect), std::move(exclude)};
+  const gdi::Region visible = DeviceVisible(record);
+  record.dc = gdi::CreateSurfaceDC(RootOf(w)->surface->View(), DeviceOrigin(w, flags & DCX_WINDOW),
+                                   &visible);
+  if (record.dc) HandedOut().push_back(std::move(record));
+  return record.dc;
+}
+
+void RefreshHandedOutDCs() {
+  for (const HandedOutDC& record : HandedOut()) Retarget(record);
+}
+
+void DetachHandedOutDCs(Window* window) {
+  for (HandedOutDC& record : HandedOut()) {
+    if (record.window != window) continue;
+    record.window = nullptr;
+    Retarget(record);
+  }
+}
+
+void PresentArea(Window* window, const RECT& surfaceRect) { Present(RootOf(window), surfaceRect); }
+
+gdi::Region VisibleClientInSurface(Window* window) {
+  return VisibleInSurface(window, StyleClipFlags(window) & ~DCX_CLIPCHILDREN);
+}
+
+}  // namespace win::user
+
+namespace win {
+
+HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
+  user::Window* w = user::FindWindow(hwnd);
+  if (!w) return nullptr;
+  std::optional<gdi::Region> intersect, exclude;
+  const gdi::Region* clipRegion = gdi::FindRegion(clip);
+  if (clipRegion && (flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN))) {
+    // The region comes in screen coordinates; the DC works in device coordinates.
+    gdi::Region r = *clipRegion;
+    POINT at = user::ClientOriginOnScreen(w);
+    if (flags & DCX_WINDOW) {
+      RECT wr;
+      GetWindowRect(hwnd, &wr);
+      at = POINT{wr.left, wr.top};
+    }
+    r.Offset(-at.x, -at.y);
+    (flags & DCX_INTERSECTRGN ? intersect : exclude) = std::move(r);
+  }
+  if (flags & DCX_INTERSECTUPDATE) {
+    gdi::Region update = w->update;
+    if (flags & DCX_WINDOW) update.Offset(w->client.left, w->client.top);
+    intersect = intersect ? (*intersect & update) : update;
+  }
+  return user::HandOutDC(w, flags, std::move(intersect), std::move(exclude));
+}
+
+HDC GetDC(HWND hwnd) {
+  user::Window* w = user::FindWindow(hwnd);
+  return w ? GetDCEx(hwnd, nullptr, user::StyleClipFlags(w)) : nullptr;
+}
+
+HDC GetWindowDC(HWND hwnd) {
+  user::Window* w = user::FindWindow(hwnd);
+  return w ? GetDCEx(hwnd, nullptr, DCX_WINDOW | (user::StyleClipFlags(w) & DCX_CLIPSIBLINGS))
+           : nullptr;
+}
+
+int ReleaseDC(HWND, HDC dc) {
+  auto& dcs = user::HandedOut();
+  auto it = std::find_if(dcs.begin(), dcs.end(),
+                         [&](const user::HandedOutDC& r) { return r.dc == dc; });
+  if (it == dcs.end()) return 0;
+  if (user::Window* w = it->window) {
+    RECT dirty = user::DeviceVisible(*it).Bounds();
+    const POINT origin = user::DeviceOrigin(w, it->flags & DCX_WINDOW);
+    dirty = RECT{dirty.left + origin.x, dirty.top + origin.y, dirty.right + origin.x,
+                 dirty.bottom + origin.y};
+    user::Present(user::RootOf(w), dirty);
+  }
+  dcs.erase(it);
+  DeleteDC(dc);
+  return 1;
+}
+
+HWND WindowFromDC(HDC dc) {
+  for (const user::HandedOutDC& r : user::HandedOut())
+    if (r.dc == dc) return r.window ? r.window->handle : nullptr;
+  return nullptr;
+}
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
+  user::Window* w = user::FindWindow(hwnd);
+  if (!w || !paint) return nullptr;
+  user::WindowGuard guard;
+  ++w->paintCount;
+  if (w->framePending) {
+    w->framePending = false;
+    user::Send(w, WM_NCPAINT, 1, 0);
+    if (w->destroyed) return nullptr;
+  }
+  gdi::Region area = w->update;
+  w->update.Clear();
+  w->internalPaint = false;
+  const bool erase = w->erasePending;
+  w->erasePending = false;
+  *paint = PAINTSTRUCT{};
+  paint->rcPaint = area.Bounds();
+  paint->hdc = user::HandOutDC(w, user::StyleClipFlags(w), std::move(area), std::nullopt);
+  if (!paint->hdc) return nullptr;
+  w->inPaint = true;
+  if (erase)
+    paint->fErase =
+        user::Send(w, WM_ERASEBKGND, reinterpret_cast<WPARAM>(paint->hdc), 0) ? FALSE : TRUE;
+  return paint->hdc;
+}
+
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
+  if (!paint) return FALSE;
+  if (user::Window* w = user::FindWindow(hwnd)) w->inPaint = false;
+  ReleaseDC(hwnd, paint->hdc);
+  return TRUE;
+}
+
+}  // namespace win

@@ -1,0 +1,125 @@
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/user/WindowObject.h"
+#include "platform/user/WindowStyles.h"
+
+namespace win::user {
+namespace {
+
+struct WindowTable {
+  std::unordered_map<std::uintptr_t, std::unique_ptr<Window>> live;
+  std::vector<std::unique_ptr<Window>> retired;
+  std::vector<Window*> topLevel;
+  int guards = 0;
+  // Never a multiple of 4, so a window handle never equals a graphics object handle.
+  std::uintptr_t next = 0x20002;
+};
+
+WindowTable& Table() {
+  static WindowTable table;
+  return table;
+}
+
+}  // namespace
+
+Window* FindWindow(HWND hwnd) {
+  WindowTable& table = Table();
+  auto it = table.live.find(reinterpret_cast<std::uintptr_t>(hwnd));
+  return it == table.live.end() ? nullptr : it->second.get();
+}
+
+WindowGuard::WindowGuard() { ++Table().guards; }
+
+WindowGuard::~WindowGuard() {
+  WindowTable& table = Table();
+  if (--table.guards == 0) table.retired.clear();
+}
+
+Window* NewWindow() {
+  WindowTable& table = Table();
+  auto window = std::make_unique<Window>();
+  const std::uintptr_t value = table.next;
+  table.next += 4;
+  window->handle = reinterpret_cast<HWND>(value);
+  Window* raw = window.get();
+  table.live.emplace(value, std::move(window));
+  return raw;
+}
+
+void RetireWindow(Window* window) {
+  WindowTable& table = Table();
+  auto it = table.live.find(reinterpret_cast<std::uintptr_t>(window->handle));
+  if (it == table.live.end()) return;
+  window->destroyed = true;
+  std::unique_ptr<Window> record = std::move(it->second);
+  table.live.erase(it);
+  if (table.guards > 0) table.retired.push_back(std::move(record));
+}
+
+std::vector<Window*>& TopLevelWindows() { return Table().topLevel; }
+
+std::vector<Window*>& SiblingList(Window* window) {
+  return window->parent ? window->parent->children : Table().topLevel;
+}
+
+Window* RootOf(Window* window) {
+  while (window->parent) window = window->parent;
+  return window;
+}
+
+POINT OffsetInRoot(const Window* window) {
+  POINT offset;
+  for (; window->parent; window = window->parent) {
+    offset.x += window->rect.left + window->parent->client.left;
+    offset.y += window->rect.top + window->parent->client.top;
+  }
+  return offset;
+}
+
+POINT ClientOriginOnScreen(const Window* window) {
+  POINT origin{window->client.left, window->client.top};
+  for (; window; window = window->parent) {
+    origin.x += window->rect.left;
+    origin.y += window->rect.top;
+    if (window->parent) {
+      origin.x += window->parent->client.left;
+      origin.y += window->parent->client.top;
+    }
+  }
+  return origin;
+}
+
+bool IsShowing(const Window* window) {
+  for (; window; window = window->parent)
+    if (!(window->style & WS_VISIBLE)) return false;
+  return true;
+}
+
+bool IsDrawable(const Window* window) {
+  for (; window; window = window->parent)
+    if (!(window->style & WS_VISIBLE) || !window->redrawEnabled) return false;
+  return true;
+}
+
+void WindowSurface::Resize(LONG newWidth, LONG newHeight) {
+  newWidth = std::max<LONG>(newWidth, 0);
+  newHeight = std::max<LONG>(newHeight, 0);
+  if (newWidth == width && newHeight == height) return;
+  std::vector<std::uint32_t> resized(std::size_t(newWidth) * std::size_t(newHeight), 0);
+  const LONG keepWidth = std::min(width, newWidth);
+  for (LONG y = 0; y < std::min(height, newHeight); ++y)
+    std::copy_n(pixels.begin() + std::ptrdiff_t(y) * width, keepWidth,
+                resized.begin() + std::ptrdiff_t(y) * newWidth);
+  pixels = std::move(resized);
+  width = newWidth;
+  height = newHeight;
+}
+
+}  // namespace win::user
+
+namespace win {
+
+std::size_t LiveWindowCount() { return user::Table().live.size(); }
+
+}  // namespace win

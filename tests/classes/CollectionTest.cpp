@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/classes/Collection.h"
+
+namespace vcl {
+namespace {
+
+class TRow : public TCollectionItem {
+  ZU_CLASS(TRow, TCollectionItem)
+  using TCollectionItem::TCollectionItem;
+
+  String GetCaption() const { return FCaption; }
+  void SetCaption(const String& Value) {
+    FCaption = Value;
+    Changed(false);
+  }
+  String GetDisplayName() const override { return FCaption.empty() ? ClassName() : FCaption; }
+  void Assign(TPersistent* Source) override {
+    if (auto* row = dynamic_cast<TRow*>(Source)) {
+      SetCaption(row->FCaption);
+      return;
+    }
+    TCollectionItem::Assign(Source);
+  }
+
+ private:
+  String FCaption;
+};
+
+// Records what the collection tells its descendants, as "added 0", "update all", ...
+class TRows : public TCollection {
+  ZU_CLASS(TRows, TCollection)
+  TRows() : TCollection(TRow::StaticClass()) {}
+  ~TRows() override { FLog = nullptr; }
+
+  std::vector<String>* FLog = nullptr;
+  TRow* Row(Integer i) const { return static_cast<TRow*>(GetItem(i)); }
+
+ protected:
+  void Notify(TCollectionItem* Item, TCollectionNotification Action) override {
+    static const char* names[] = {"added", "extracting", "deleting"};
+    Log(String(names[Action]) + " " + std::to_string(Item->GetID()));
+  }
+  void Update(TCollectionItem* Item) override {
+    Log(Item ? "update " + std::to_string(Item->GetID()) : String("update all"));
+  }
+
+ private:
+  void Log(const String& entry) {
+    if (FLog) FLog->push_back(entry);
+  }
+};
+
+class Collection : public ::testing::Test {
+ protected:
+  Collection() { rows.FLog = &log; }
+  std::vector<String> log;
+  TRows rows;
+};
+
+TEST_F(Collection, NotificationOrderOfAddDeleteFreeAndClear) {
+  rows.Add();
+  rows.Add();
+  rows.Add();
+  rows.Add();
+  rows.Delete(0);
+  rows.GetItem(0)->Free();
+  rows.Clear();
+  std::vector<String> expected = {"added 0",    "update all",   "added 1",      "update all",
+                                  "added 2",    "update all",   "added 3",      "update all",
+                                  "deleting 0", "extracting 0", "update all",   "extracting 1",
+                                  "update all", "extracting 3", "extracting 2", "update all"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(rows.GetCount(), 0);
+}
+
+TEST_F(Collection, IdsAreNeverReused) {
+  rows.Add();
+  rows.Add();
+  rows.Clear();
+  TCollectionItem* item = rows.Add();
+  EXPECT_EQ(item->GetID(), 2);
+  EXPECT_EQ(rows.FindItemID(2), item);
+  EXPECT_EQ(rows.FindItemID(0), nullptr);
+}
+
+TEST_F(Collection, IndexSetterMovesTheItemAndReportsAChangeOfAll) {
+  for (const char* caption : {"a", "b", "c", "d"})
+    static_cast<TRow*>(rows.Add())->SetCaption(caption);
+  log.clear();
+  rows.Row(0)->SetIndex(2);
+  auto captions = [&] {
+    String s;
+    for (Integer i = 0; i < rows.GetCount(); ++i) s += rows.Row(i)->GetCaption();
+    return s;
+  };
+  EXPECT_EQ(captions(), "bcad");
+  EXPECT_EQ(log, std::vector<String>{"update all"});
+  EXPECT_EQ(rows.Row(2)->GetIndex(), 2);
+
+  rows.Insert(1);
+  EXPECT_EQ(rows.Row(1)->GetCaption(), "");
+  EXPECT_THROW(rows.Row(0)->SetIndex(9), EListError);
+  EXPECT_EQ(captions(), "bcad");
+}
+
+TEST_F(Collection, UpdateBracketsUpdateOnceAtTheOutermostEnd) {
+  rows.BeginUpdate();
+  rows.BeginUpdate();
+  static_cast<TRow*>(rows.Add())->SetCaption("x");
+  rows.Row(0)->SetCaption("y");
+  rows.EndUpdate();
+  EXPECT_EQ(log, (std::vector<String>{"added 0"}));
+  rows.EndUpdate();
+  EXPECT_EQ(log, (std::vector<String>{"added 0", "update all"}));
+  log.clear();
+  rows.Row(0)->SetCaption("z");
+  EXPECT_EQ(log, std::vector<String>{"update 0"});
+}
+
+TEST_F(Collection, ItemsOutOfRangeRaiseTheListIndexError) {
+  rows.Add();
+  for (Integer bad : {-1, 1}) {
+    try {
+      rows.GetItem(bad);
+      FAIL() << bad;
+    } catch (const EListError& e) {
+      EXPECT_EQ(e.Message(), "List index out of bounds (" + std::to_string(bad) + ")");
+    }
+  }
+  EXPECT_THROW(rows.Delete(5), EListError);
+}
+
+TEST_F(Collection, AssignReplacesTheItemsInOneUpdate) {
+  TRows source;
+  for (const char* caption : {"one", "two"}) static_cast<TRow*>(source.Add())->SetCaption(caption);
+  rows.Add();
+  log.clear();
+  rows.Assign(&source);
+  ASSERT_EQ(rows.GetCount(), 2);
+  EXPECT_EQ(rows.Row(1)->GetCaption(), "two");
+  EXPECT_EQ(rows.Row(1)->GetDisplayName(), "two");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "update all"), 1);
+  EXPECT_EQ(log.back(), "update all");
+
+  TPersistent unrelated;
+  try {
+    rows.Assign(&unrelated);
+    FAIL();
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), "Cannot assign a TPersistent to a TRows");
+  }
+}
+
+// Update reaches an owner that is gone by the time a collection is destroyed.
+class TGuardedRows : public TCollection {
+  ZU_CLASS(TGuardedRows, TCollection)
+  explicit TGuardedRows(Integer* updates) : TCollection(TRow::StaticClass()), FUpdates(updates) {}
+
+ protected:
+  void Update(TCollectionItem*) override { ++*FUpdates; }
+
+ private:
+  Integer* FUpdates;
+};
+
+TEST(CollectionLifetime, DestroyingNeverCallsUpdate) {
+  Integer updates = 0;
+  auto* rows = new TGuardedRows(&updates);
+  rows->Add();
+  rows->Add();
+  updates = 0;
+  rows->Free();
+  EXPECT_EQ(updates, 0);
+}
+
+TEST(CollectionLifetime, ItemsMoveBetweenCollections) {
+  TRows a;
+  TRows b;
+  TCollectionItem* item = a.Add();
+  item->SetCollection(&b);
+  EXPECT_EQ(a.GetCount(), 0);
+  EXPECT_EQ(b.GetItem(0), item);
+  EXPECT_EQ(item->GetOwner(), &b);
+  item->SetCollection(nullptr);
+  EXPECT_EQ(item->GetIndex(), -1);
+  EXPECT_EQ(item->GetNamePath(), "TRow");
+  item->Free();
+}
+
+}  // namespace
+}  // namespace vcl
