@@ -9,8 +9,10 @@
 // layer can make nesting mean parenthood; `inherited` objects are found by name instead.
 //
 // While reading, every component read has csLoading and csReading. Properties are assigned in
-// file order; component references are resolved once the whole file is read; then Loaded runs
-// on every component in creation order (the root first, parents before children).
+// file order; component references are resolved once the whole file is read (`Name` among the
+// root's components or the root itself, `Other.Name` among the components of the component
+// `Other` that the root's owner owns, such as another form of the application); then Loaded
+// runs on every component in creation order (the root first, parents before children).
 //
 // Errors raise EParserError (malformed text), EClassNotFound (an unregistered class) or
 // EReadError (anything else: unknown property, wrong value, unresolved reference, a setter's

@@ -14,6 +14,27 @@ namespace {
   throw EListError(Format(message, {value}));
 }
 
+// The framework's quicksort: the middle element's value is the pivot.
+void QuickSort(std::vector<void*>& list, Integer L, Integer R, const TListSortCompare& Compare) {
+  Integer I;
+  do {
+    I = L;
+    Integer J = R;
+    void* pivot = list[std::size_t((L + R) >> 1)];
+    do {
+      while (Compare(list[std::size_t(I)], pivot) < 0) ++I;
+      while (Compare(list[std::size_t(J)], pivot) > 0) --J;
+      if (I <= J) {
+        std::swap(list[std::size_t(I)], list[std::size_t(J)]);
+        ++I;
+        --J;
+      }
+    } while (I <= J);
+    if (L < J) QuickSort(list, L, J, Compare);
+    L = I;
+  } while (I < R);
+}
+
 }  // namespace
 
 TList::~TList() { Clear(); }
@@ -95,28 +116,7 @@ void TList::Pack() {
 }
 
 void TList::Sort(const TListSortCompare& Compare) {
-  if (GetCount() < 2) return;
-  std::vector<void*>& list = FList;
-  std::function<void(Integer, Integer)> quickSort = [&](Integer L, Integer R) {
-    Integer I;
-    do {
-      I = L;
-      Integer J = R;
-      void* pivot = list[std::size_t((L + R) >> 1)];
-      do {
-        while (Compare(list[std::size_t(I)], pivot) < 0) ++I;
-        while (Compare(list[std::size_t(J)], pivot) > 0) --J;
-        if (I <= J) {
-          std::swap(list[std::size_t(I)], list[std::size_t(J)]);
-          ++I;
-          --J;
-        }
-      } while (I <= J);
-      if (L < J) quickSort(L, J);
-      L = I;
-    } while (I < R);
-  };
-  quickSort(0, GetCount() - 1);
+  if (GetCount() > 1) QuickSort(FList, 0, GetCount() - 1, Compare);
 }
 
 void* TList::GetItem(Integer Index) const {

@@ -449,33 +449,34 @@ void TStringList::CustomSort(const TStringListSortCompare& Compare) {
 void TStringList::SortItems(const TStringListSortCompare& Compare) {
   if (GetCount() < 2) return;
   Changing();
-  // The framework's quicksort over indexes, following the pivot when it is exchanged.
-  std::function<void(Integer, Integer)> quickSort = [&](Integer L, Integer R) {
-    Integer I;
-    do {
-      I = L;
-      Integer J = R;
-      Integer P = (L + R) >> 1;
-      do {
-        while (Compare(this, I, P) < 0) ++I;
-        while (Compare(this, J, P) > 0) --J;
-        if (I <= J) {
-          std::swap(FList[std::size_t(I)], FList[std::size_t(J)]);
-          if (P == I) {
-            P = J;
-          } else if (P == J) {
-            P = I;
-          }
-          ++I;
-          --J;
-        }
-      } while (I <= J);
-      if (L < J) quickSort(L, J);
-      L = I;
-    } while (I < R);
-  };
-  quickSort(0, GetCount() - 1);
+  QuickSort(0, GetCount() - 1, Compare);
   Changed();
+}
+
+// The framework's quicksort over indexes, following the pivot when it is exchanged.
+void TStringList::QuickSort(Integer L, Integer R, const TStringListSortCompare& Compare) {
+  Integer I;
+  do {
+    I = L;
+    Integer J = R;
+    Integer P = (L + R) >> 1;
+    do {
+      while (Compare(this, I, P) < 0) ++I;
+      while (Compare(this, J, P) > 0) --J;
+      if (I <= J) {
+        std::swap(FList[std::size_t(I)], FList[std::size_t(J)]);
+        if (P == I) {
+          P = J;
+        } else if (P == J) {
+          P = I;
+        }
+        ++I;
+        --J;
+      }
+    } while (I <= J);
+    if (L < J) QuickSort(L, J, Compare);
+    L = I;
+  } while (I < R);
 }
 
 void TStringList::SetSorted(bool Value) {

@@ -157,6 +157,7 @@ class TStringList : public TStrings {
   void CheckIndex(Integer Index) const;
   void InsertItem(Integer Index, const String& S, TObject* AObject);
   void SortItems(const TStringListSortCompare& Compare);
+  void QuickSort(Integer L, Integer R, const TStringListSortCompare& Compare);
 
   std::vector<TItem> FList;
   bool FSorted = false;

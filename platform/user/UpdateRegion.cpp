@@ -157,9 +157,12 @@ void Invalidate(Window* w, const gdi::Region* area, UINT flags) {
   InvalidateTree(w, area ? *area : whole, flags);
 }
 
-void ExposeInParent(Window* window) {
+gdi::Region ShapeInParent(const Window* window) { return ChildShapeInParent(window); }
+
+void ExposeInParent(Window* window, const gdi::Region& formerShape) {
   if (!window->parent) return;
-  const gdi::Region area = ChildShapeInParent(window);
+  gdi::Region area = formerShape;
+  if (window->style & WS_VISIBLE) area -= ChildShapeInParent(window);
   Invalidate(window->parent, &area, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

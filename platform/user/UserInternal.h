@@ -41,8 +41,11 @@ void ForgetWindowInPainting(Window* window);
 // RedrawWindow's invalidation: `area` in client coordinates, null for the whole window (with
 // RDW_FRAME) or the client area.
 void Invalidate(Window* window, const gdi::Region* area, UINT flags);
-// Invalidates, in the parent (or nothing for a top-level window), the area the window covers.
-void ExposeInParent(Window* window);
+// The window's rectangle limited by its window region, in its parent's client coordinates.
+gdi::Region ShapeInParent(const Window* window);
+// Invalidates, in the parent (nothing for a top-level window), what of `formerShape` the window
+// no longer covers.
+void ExposeInParent(Window* window, const gdi::Region& formerShape);
 // After SetWindowPos changed the window: invalidates what it now shows and what it uncovered.
 void ExposeAfterPositionChange(Window* window, const RECT& oldRect, const RECT& oldClient,
                                UINT flags);

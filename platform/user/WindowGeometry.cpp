@@ -154,10 +154,11 @@ int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw) {
   if (!w || (region && !gdi::FindRegion(region))) return 0;
   if (region == w->windowRegion) return 1;
   const bool visible = user::IsDrawable(w);
-  if (visible && redraw) user::ExposeInParent(w);
+  const gdi::Region formerShape = user::ShapeInParent(w);
   if (w->windowRegion) DeleteObject(w->windowRegion);
   w->windowRegion = region;
   user::RefreshHandedOutDCs();
+  if (visible && redraw) user::ExposeInParent(w, formerShape);
   if (visible && redraw)
     RedrawWindow(hwnd, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);

@@ -164,12 +164,19 @@ TEST_F(FormRoundTrip, AssignsPropertiesInFileOrder) {
       "    Caption = 'x'\n"
       "    Align = alTop\n"
       "    Left = 1\n"
+      "    Items = <\n"
+      "      item\n"
+      "      end>\n"
+      "    Items.ItemHeight = 30\n"
       "    Left = 2\n"
       "  end\n"
       "end\n");
   auto* widget = Find<TTestWidget>("W");
   EXPECT_THAT(widget->Assigned, ElementsAre("Caption", "Align", "Left", "Left"));
   EXPECT_EQ(widget->GetLeft(), 2);
+  // A collection's own options may follow its items.
+  EXPECT_EQ(widget->GetItems()->GetCount(), 1);
+  EXPECT_EQ(widget->GetItems()->GetItemHeight(), 30);
 }
 
 TEST_F(FormRoundTrip, CallsLoadedInCreationOrderAfterReferencesAreResolved) {
