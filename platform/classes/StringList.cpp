@@ -1,6 +1,7 @@
 #include "platform/classes/StringList.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/classes/Streams.h"
 #include "platform/rtl/Collation.h"
@@ -276,12 +277,15 @@ void TStrings::DefineProperties(TFiler* Filer) {
 }
 
 void TStrings::ReadData(TReader& Reader) {
+  // Read everything first, so a bad value leaves the list as it was and not inside an update.
+  std::vector<String> lines;
   Reader.ReadListBegin();
+  while (!Reader.EndOfList()) lines.push_back(Reader.ReadString());
+  Reader.ReadListEnd();
   BeginUpdate();
   Clear();
-  while (!Reader.EndOfList()) Add(Reader.ReadString());
+  for (const String& line : lines) Add(line);
   EndUpdate();
-  Reader.ReadListEnd();
 }
 
 void TStrings::WriteData(TWriter& Writer) const {

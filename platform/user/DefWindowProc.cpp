@@ -45,9 +45,9 @@ LRESULT AnnounceNewPosition(Window* w, const WINDOWPOS* wp) {
     Send(w, WM_MOVE, 0,
          MAKELPARAM(WORD(w->rect.left + w->client.left), WORD(w->rect.top + w->client.top)));
   if (!(wp->flags & SWP_NOCLIENTSIZE) && !w->destroyed)
-    Send(w, WM_SIZE, SIZE_RESTORED,
-         MAKELPARAM(WORD(w->client.right - w->client.left),
-                    WORD(w->client.bottom - w->client.top)));
+    Send(
+        w, WM_SIZE, SIZE_RESTORED,
+        MAKELPARAM(WORD(w->client.right - w->client.left), WORD(w->client.bottom - w->client.top)));
   return 0;
 }
 

@@ -60,13 +60,13 @@ int KeyToChar(BYTE vk, bool shift, bool caps, bool ctrl) {
     BYTE vk;
     char plain, shifted;
   } kKeys[] = {
-      {VK_SPACE, ' ', ' '},      {VK_RETURN, '\r', '\r'},   {VK_BACK, '\b', '\b'},
-      {VK_TAB, '\t', '\t'},      {VK_ESCAPE, 0x1B, 0x1B},   {VK_MULTIPLY, '*', '*'},
-      {VK_ADD, '+', '+'},        {VK_SUBTRACT, '-', '-'},   {VK_DECIMAL, '.', '.'},
-      {VK_DIVIDE, '/', '/'},     {VK_OEM_1, ';', ':'},      {VK_OEM_PLUS, '=', '+'},
-      {VK_OEM_COMMA, ',', '<'},  {VK_OEM_MINUS, '-', '_'},  {VK_OEM_PERIOD, '.', '>'},
-      {VK_OEM_2, '/', '?'},      {VK_OEM_3, '`', '~'},      {VK_OEM_4, '[', '{'},
-      {VK_OEM_5, '\\', '|'},     {VK_OEM_6, ']', '}'},      {VK_OEM_7, '\'', '"'},
+      {VK_SPACE, ' ', ' '},     {VK_RETURN, '\r', '\r'},  {VK_BACK, '\b', '\b'},
+      {VK_TAB, '\t', '\t'},     {VK_ESCAPE, 0x1B, 0x1B},  {VK_MULTIPLY, '*', '*'},
+      {VK_ADD, '+', '+'},       {VK_SUBTRACT, '-', '-'},  {VK_DECIMAL, '.', '.'},
+      {VK_DIVIDE, '/', '/'},    {VK_OEM_1, ';', ':'},     {VK_OEM_PLUS, '=', '+'},
+      {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'}, {VK_OEM_PERIOD, '.', '>'},
+      {VK_OEM_2, '/', '?'},     {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},
+      {VK_OEM_5, '\\', '|'},    {VK_OEM_6, ']', '}'},     {VK_OEM_7, '\'', '"'},
   };
   for (const auto& k : kKeys)
     if (k.vk == vk) return shift ? k.shifted : k.plain;
@@ -113,7 +113,8 @@ void InjectKey(BYTE virtualKey, bool down) {
   const bool alt = Down(in.asyncKeys, VK_MENU);
   const bool ctrl = Down(in.asyncKeys, VK_CONTROL);
   const bool system = noFocus || generic == VK_MENU || generic == VK_F10 || (alt && !ctrl);
-  const UINT message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+  const UINT message =
+      system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
   DWORD flags = 1;  // repeat count
   if (IsExtendedKey(virtualKey)) flags |= 1u << 24;
   if (alt) flags |= 1u << 29;

@@ -70,8 +70,8 @@ void CheckLeave(const std::optional<HitResult>& under) {
   InputState& in = Input();
   if (!in.tracked) return;
   const bool nonClient = (in.trackFlags & TME_NONCLIENT) != 0;
-  const bool still = under && under->window->handle == in.tracked &&
-                     ((under->code == HTCLIENT) != nonClient);
+  const bool still =
+      under && under->window->handle == in.tracked && ((under->code == HTCLIENT) != nonClient);
   if (still) return;
   const HWND left = in.tracked;
   in.tracked = nullptr;
@@ -113,7 +113,8 @@ bool PrepareMouseMessage(MSG& msg) {
   Window* w = FindWindow(msg.hwnd);
   if (!w) return false;
   const WORD hit = nonClient ? WORD(msg.wParam) : WORD(HTCLIENT);
-  const bool down = isButton && ((msg.message - (nonClient ? WM_NCLBUTTONDOWN : WM_LBUTTONDOWN)) % 3 != 1);
+  const bool down =
+      isButton && ((msg.message - (nonClient ? WM_NCLBUTTONDOWN : WM_LBUTTONDOWN)) % 3 != 1);
   WindowGuard guard;
   if (down) {
     Window* root = RootOf(w);

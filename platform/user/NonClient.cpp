@@ -96,7 +96,8 @@ NonClientLayout LayoutNonClient(const Window* w, LONG width, LONG height) {
     inner.bottom -= barHeight;
     if (vertical) {
       layout.vertical.bottom = inner.bottom;
-      layout.sizeBox = RECT{inner.right, inner.bottom, inner.right + barWidth, inner.bottom + barHeight};
+      layout.sizeBox =
+          RECT{inner.right, inner.bottom, inner.right + barWidth, inner.bottom + barHeight};
     }
   }
   inner.right = std::max(inner.right, inner.left);

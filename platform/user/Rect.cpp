@@ -36,8 +36,8 @@ BOOL IsRectEmpty(const RECT* rect) {
 
 BOOL IntersectRect(LPRECT dst, const RECT* a, const RECT* b) {
   if (!dst || !a || !b) return FALSE;
-  const RECT r{std::max(a->left, b->left), std::max(a->top, b->top),
-               std::min(a->right, b->right), std::min(a->bottom, b->bottom)};
+  const RECT r{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
+               std::min(a->bottom, b->bottom)};
   if (IsRectEmpty(&r)) {
     *dst = RECT{};
     return FALSE;
@@ -57,8 +57,8 @@ BOOL UnionRect(LPRECT dst, const RECT* a, const RECT* b) {
   } else if (IsRectEmpty(b)) {
     *dst = *a;
   } else {
-    *dst = RECT{std::min(a->left, b->left), std::min(a->top, b->top),
-                std::max(a->right, b->right), std::max(a->bottom, b->bottom)};
+    *dst = RECT{std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
+                std::max(a->bottom, b->bottom)};
   }
   return TRUE;
 }
@@ -66,8 +66,7 @@ BOOL UnionRect(LPRECT dst, const RECT* a, const RECT* b) {
 BOOL EqualRect(const RECT* a, const RECT* b) { return a && b && *a == *b ? TRUE : FALSE; }
 
 BOOL PtInRect(const RECT* rect, POINT p) {
-  return rect && p.x >= rect->left && p.x < rect->right && p.y >= rect->top &&
-                 p.y < rect->bottom
+  return rect && p.x >= rect->left && p.x < rect->right && p.y >= rect->top && p.y < rect->bottom
              ? TRUE
              : FALSE;
 }

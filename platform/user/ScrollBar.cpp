@@ -1,3 +1,5 @@
+#include "platform/user/ScrollBar.h"
+
 #include <algorithm>
 
 #include "platform/gdi/Draw.h"
@@ -7,7 +9,6 @@
 #include "platform/user/Messages.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Rect.h"
-#include "platform/user/ScrollBar.h"
 #include "platform/user/Timers.h"
 #include "platform/user/UserInternal.h"
 #include "platform/user/Window.h"
@@ -62,9 +63,8 @@ Geometry Measure(const Window* w, int bar, const NonClientLayout& layout) {
   g.bar = bar == SB_VERT ? layout.vertical : layout.horizontal;
   const bool vertical = bar == SB_VERT;
   const int length = vertical ? g.bar.bottom - g.bar.top : g.bar.right - g.bar.left;
-  const int arrow = std::min(vertical ? GetSystemMetrics(SM_CYVSCROLL)
-                                      : GetSystemMetrics(SM_CXHSCROLL),
-                             length / 2);
+  const int arrow = std::min(
+      vertical ? GetSystemMetrics(SM_CYVSCROLL) : GetSystemMetrics(SM_CXHSCROLL), length / 2);
   if (vertical) {
     g.backArrow = RECT{g.bar.left, g.bar.top, g.bar.right, g.bar.top + arrow};
     g.forwardArrow = RECT{g.bar.left, g.bar.bottom - arrow, g.bar.right, g.bar.bottom};
@@ -75,8 +75,7 @@ Geometry Measure(const Window* w, int bar, const NonClientLayout& layout) {
   g.trackStart = (vertical ? g.bar.top : g.bar.left) + arrow;
   g.trackLength = length - 2 * arrow;
   const ScrollBarState& s = w->scroll[bar];
-  if (!Scrollable(s) || s.disabledArrows == ESB_DISABLE_BOTH || g.trackLength < kMinThumb)
-    return g;
+  if (!Scrollable(s) || s.disabledArrows == ESB_DISABLE_BOTH || g.trackLength < kMinThumb) return g;
   const std::int64_t range = std::int64_t(s.max) - s.min + 1;
   g.thumbLength = s.page ? int(std::int64_t(g.trackLength) * s.page / range)
                          : GetSystemMetrics(vertical ? SM_CYVTHUMB : SM_CXHTHUMB);

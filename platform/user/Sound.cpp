@@ -21,14 +21,16 @@ BOOL PlaySoundA(LPCSTR sound, HMODULE module, DWORD flags) {
   backend::SoundRequest request;
   request.module = module;
   request.flags = flags;
+  // SND_RESOURCE carries the SND_MEMORY bit, so it is told apart first.
+  const bool resource = (flags & SND_RESOURCE) == SND_RESOURCE;
   if (!sound) {
     request.flags |= SND_PURGE;
-  } else if (flags & SND_MEMORY) {
+  } else if (IS_INTRESOURCE(sound)) {
+    request.name = "#" + std::to_string(reinterpret_cast<std::uintptr_t>(sound));
+  } else if ((flags & SND_MEMORY) && !resource) {
     request.data = reinterpret_cast<const BYTE*>(sound);
     request.size = WaveFileSize(request.data);
     if (request.size == 0) return FALSE;
-  } else if (IS_INTRESOURCE(sound)) {
-    request.name = "#" + std::to_string(reinterpret_cast<std::uintptr_t>(sound));
   } else {
     request.name = sound;
   }

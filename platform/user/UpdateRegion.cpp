@@ -166,8 +166,7 @@ void ExposeInParent(Window* window, const gdi::Region& formerShape) {
   Invalidate(window->parent, &area, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void ExposeAfterPositionChange(Window* w, const RECT& oldRect, const RECT& oldClient,
-                               UINT flags) {
+void ExposeAfterPositionChange(Window* w, const RECT& oldRect, const RECT& oldClient, UINT flags) {
   if (flags & SWP_NOREDRAW) return;
   const bool moved = !(flags & SWP_NOMOVE);
   const bool sized = !(flags & SWP_NOSIZE);
@@ -194,8 +193,8 @@ void ExposeAfterPositionChange(Window* w, const RECT& oldRect, const RECT& oldCl
   if (sized || (flags & SWP_FRAMECHANGED)) {
     w->framePending = true;
     gdi::Region exposed = ClientArea(w);
-    exposed -= gdi::Region(RECT{0, 0, oldClient.right - oldClient.left,
-                                oldClient.bottom - oldClient.top});
+    exposed -=
+        gdi::Region(RECT{0, 0, oldClient.right - oldClient.left, oldClient.bottom - oldClient.top});
     Invalidate(w, &exposed, RDW_INVALIDATE | RDW_ERASE);
   }
 }

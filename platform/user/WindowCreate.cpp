@@ -3,9 +3,9 @@
 #include "platform/gdi/ObjectApi.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Messages.h"
+#include "platform/user/ScrollBar.h"
 #include "platform/user/UserInternal.h"
 #include "platform/user/Window.h"
-#include "platform/user/ScrollBar.h"
 
 namespace win::user {
 namespace {
@@ -84,8 +84,8 @@ void AttachToParent(Window* window, Window* parent) {
 
 namespace win {
 
-HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
-                     int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      LPVOID param) {
   user::WindowClass* windowClass = user::FindClass(className);
   if (!windowClass) return nullptr;
@@ -143,8 +143,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     return nullptr;
   }
   const RECT& c = w->client;
-  user::Send(w, WM_SIZE, SIZE_RESTORED,
-             MAKELPARAM(WORD(c.right - c.left), WORD(c.bottom - c.top)));
+  user::Send(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(c.right - c.left), WORD(c.bottom - c.top)));
   user::Send(w, WM_MOVE, 0, MAKELPARAM(WORD(w->rect.left + c.left), WORD(w->rect.top + c.top)));
   if (w->destroyed) return nullptr;
   user::NotifyParents(w, WM_CREATE);

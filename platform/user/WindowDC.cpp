@@ -184,8 +184,8 @@ HDC GetWindowDC(HWND hwnd) {
 
 int ReleaseDC(HWND, HDC dc) {
   auto& dcs = user::HandedOut();
-  auto it = std::find_if(dcs.begin(), dcs.end(),
-                         [&](const user::HandedOutDC& r) { return r.dc == dc; });
+  auto it =
+      std::find_if(dcs.begin(), dcs.end(), [&](const user::HandedOutDC& r) { return r.dc == dc; });
   if (it == dcs.end()) return 0;
   if (user::Window* w = it->window) {
     RECT dirty = user::DeviceVisible(*it).Bounds();

@@ -41,8 +41,8 @@ std::optional<HitResult> HitAmong(const std::vector<Window*>& siblings, POINT sc
       std::optional<HitResult> inner = HitAmong(w->children, screen);
       if (inner && inner->code != HTERROR) return inner;
     }
-    const LRESULT code = Send(w, WM_NCHITTEST, 0,
-                              MAKELPARAM(WORD(SHORT(screen.x)), WORD(SHORT(screen.y))));
+    const LRESULT code =
+        Send(w, WM_NCHITTEST, 0, MAKELPARAM(WORD(SHORT(screen.x)), WORD(SHORT(screen.y))));
     if (w->destroyed) continue;
     if (code == HTTRANSPARENT) continue;
     return HitResult{w, code};
@@ -160,8 +160,7 @@ int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw) {
   user::RefreshHandedOutDCs();
   if (visible && redraw) user::ExposeInParent(w, formerShape);
   if (visible && redraw)
-    RedrawWindow(hwnd, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   return 1;
 }
 

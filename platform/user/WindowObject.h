@@ -9,6 +9,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Region.h"
 #include "platform/user/UserTypes.h"
+#include "platform/user/WindowStyles.h"
 
 namespace win::user {
 
@@ -88,7 +89,7 @@ struct Window {
   bool destroying = false;
   bool destroyed = false;
 
-  bool IsChild() const { return (style & 0x40000000) != 0; }  // WS_CHILD
+  bool IsChild() const { return (style & WS_CHILD) != 0; }
   LONG Width() const { return rect.right - rect.left; }
   LONG Height() const { return rect.bottom - rect.top; }
 };

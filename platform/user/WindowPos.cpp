@@ -10,9 +10,9 @@ namespace win::user {
 namespace {
 
 constexpr UINT kCallerFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW |
-                              SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW |
-                              SWP_HIDEWINDOW | SWP_NOCOPYBITS | SWP_NOOWNERZORDER |
-                              SWP_NOSENDCHANGING | SWP_DEFERERASE | SWP_ASYNCWINDOWPOS;
+                              SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW | SWP_HIDEWINDOW |
+                              SWP_NOCOPYBITS | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING |
+                              SWP_DEFERERASE | SWP_ASYNCWINDOWPOS;
 
 // Where in its sibling list the window would stand after the z-order request; -1 for a request
 // that names no usable place.
@@ -104,8 +104,8 @@ void RecalculateClient(Window* window, const RECT& windowRect) {
   c.right = std::max(c.right, c.left);
   c.bottom = std::max(c.bottom, c.top);
   window->rect = windowRect;
-  window->client = RECT{c.left - windowRect.left, c.top - windowRect.top,
-                        c.right - windowRect.left, c.bottom - windowRect.top};
+  window->client = RECT{c.left - windowRect.left, c.top - windowRect.top, c.right - windowRect.left,
+                        c.bottom - windowRect.top};
 }
 
 }  // namespace win::user
@@ -193,7 +193,8 @@ BOOL ShowWindow(HWND hwnd, int command) {
   const bool activate = show && !w->parent && command != SW_SHOWNA &&
                         command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE;
   SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | UINT(show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) |
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
+                   UINT(show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) |
                    (activate ? 0u : UINT(SWP_NOACTIVATE)));
   return wasVisible ? TRUE : FALSE;
 }

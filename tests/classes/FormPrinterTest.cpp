@@ -64,6 +64,13 @@ TEST(FormPrinter, PrintsParsedFrameworkTextUnchanged) {
   EXPECT_EQ(PrintFormFile(ParseFormFile(kFrameworkShapedText, "main.txt")), kFrameworkShapedText);
 }
 
+TEST(FormPrinter, ReadsCarriageReturnLineFeedAndWritesLineFeed) {
+  TFormFileObject root = ParseFormFile("object A: TA\r\n  X = 'a' +\r\n    'b'\r\nend\r\n", "");
+  EXPECT_EQ(root.Properties.at(0).Pos.Line, 2);
+  EXPECT_EQ(root.Properties.at(0).Pos.Column, 3);
+  EXPECT_EQ(PrintFormFile(root), "object A: TA\n  X = 'ab'\nend\n");
+}
+
 String PrintString(const String& text) {
   TFormFileObject root;
   root.Name = "A";

@@ -1,5 +1,4 @@
 #include "UserTestSupport.h"
-
 #include "platform/gdi/ObjectApi.h"
 #include "platform/gdi/RegionApi.h"
 
@@ -97,8 +96,7 @@ TEST_F(InputTest, FocusMovesWithKillThenSetAndLeavesHiddenWindows) {
   std::vector<std::pair<HWND, UINT>> order;
   for (const Logged& l : Log())
     if (l.message == WM_KILLFOCUS || l.message == WM_SETFOCUS) order.push_back({l.hwnd, l.message});
-  EXPECT_EQ(order,
-            (std::vector<std::pair<HWND, UINT>>{{a, WM_KILLFOCUS}, {b, WM_SETFOCUS}}));
+  EXPECT_EQ(order, (std::vector<std::pair<HWND, UINT>>{{a, WM_KILLFOCUS}, {b, WM_SETFOCUS}}));
   EXPECT_EQ(LoggedFor(b, WM_SETFOCUS)[0].wParam, reinterpret_cast<WPARAM>(a));
   ShowWindow(b, SW_HIDE);
   EXPECT_EQ(GetFocus(), top);
@@ -162,8 +160,8 @@ TEST_F(InputTest, WheelGoesToTheFocusAndUpToItsParent) {
   SetFocus(child);
   Pump();
   ClearLog();
-  backend::InjectMouse({backend::MouseAction::Wheel, POINT{80, 80}, backend::MouseButton::Left,
-                        -WHEEL_DELTA});
+  backend::InjectMouse(
+      {backend::MouseAction::Wheel, POINT{80, 80}, backend::MouseButton::Left, -WHEEL_DELTA});
   Pump();
   const auto atChild = LoggedFor(child, WM_MOUSEWHEEL);
   ASSERT_EQ(atChild.size(), 1u);

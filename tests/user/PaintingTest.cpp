@@ -1,5 +1,4 @@
 #include "UserTestSupport.h"
-
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/ObjectApi.h"
@@ -122,8 +121,7 @@ TEST_F(PaintingTest, UpdateNowPaintsSynchronouslyWithChildren) {
   HWND child = Child(top, 5, 5, 10, 10);
   Pump();
   const int topBefore = GetPaintCount(top), childBefore = GetPaintCount(child);
-  RedrawWindow(top, nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   EXPECT_EQ(GetPaintCount(top), topBefore + 1);
   EXPECT_EQ(GetPaintCount(child), childBefore + 1);
   InvalidateRect(child, nullptr, FALSE);

@@ -1,5 +1,4 @@
 #include "UserTestSupport.h"
-
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/user/ScrollBar.h"
 
@@ -63,7 +62,7 @@ TEST_F(ScrollBarTest, TheMouseDrivesArrowsPagesAndTheThumb) {
     return out;
   };
   ClearLog();
-  MouseDown(x, 3);  // the up arrow
+  MouseDown(x, 3);              // the up arrow
   backend_.clock.Advance(420);  // held: repeats once the delay has passed
   MouseUp(x, 3);
   EXPECT_EQ(codes(), (std::vector<WORD>{SB_LINEUP, SB_LINEUP, SB_ENDSCROLL}));

@@ -85,8 +85,7 @@ HWND UserTest::TopLevel(int left, int top, int width, int height, DWORD style) {
                          nullptr, nullptr);
 }
 
-HWND UserTest::Child(HWND parent, int left, int top, int width, int height, DWORD style,
-                     int id) {
+HWND UserTest::Child(HWND parent, int left, int top, int width, int height, DWORD style, int id) {
   return CreateWindowExA(0, "Logged", "child", style, left, top, width, height, parent,
                          reinterpret_cast<HMENU>(std::intptr_t(id)), nullptr, nullptr);
 }

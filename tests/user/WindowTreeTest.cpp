@@ -61,12 +61,12 @@ TEST_F(WindowTreeTest, ClassesRegisterOnceAndStayWhileTheyHaveWindows) {
   ASSERT_TRUE(GetClassInfoA(nullptr, "LOGGED", &info));
   EXPECT_EQ(info.style, UINT(CS_DBLCLKS));
   DestroyWindow(w);
-  EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                            nullptr, nullptr),
-            nullptr);
-  EXPECT_EQ(CreateWindowExA(0, "Logged", "", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr,
+  EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
                             nullptr),
             nullptr);
+  EXPECT_EQ(
+      CreateWindowExA(0, "Logged", "", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
+      nullptr);
 }
 
 TEST_F(WindowTreeTest, CreateFailsWhenTheWindowRefusesIt) {

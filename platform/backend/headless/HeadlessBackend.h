@@ -1,0 +1,80 @@
+#pragma once
+// The backend of machines without a display, and of every test: windows live in memory, each
+// top-level window keeps the pixels it last presented, sounds are recorded instead of played, and
+// time is a manual clock that moves only when told.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/codecs/BgraConversion.h"
+#include "platform/user/Backend.h"
+
+namespace win::backend {
+
+// What a top-level window last presented: the whole window rectangle, top-down, four bytes per
+// pixel in the surface's own layout (blue, green, red, fourth byte).
+struct WindowPicture {
+  RECT rect;  // screen coordinates
+  bool visible = false;
+  LONG width = 0;
+  LONG height = 0;
+  std::vector<std::uint32_t> pixels;
+
+  std::uint32_t Pixel(LONG x, LONG y) const { return pixels[std::size_t(y) * width + x]; }
+};
+
+// A sound request as it reached the backend; `data` is a copy of the SND_MEMORY bytes.
+struct RecordedSound {
+  std::string name;
+  HMODULE module = nullptr;
+  DWORD flags = 0;
+  std::size_t size = 0;
+  std::vector<BYTE> data;
+};
+
+enum class PictureArea { Client, Window };
+
+class HeadlessBackend final : public Backend {
+ public:
+  explicit HeadlessBackend(std::uint64_t clockStart = 0) : FClock(clockStart) {}
+
+  ManualClock& GetClock() override { return FClock; }
+  bool HasDisplay() const override { return false; }
+  void CreateTopLevel(HWND hwnd, const RECT& rect) override;
+  void DestroyTopLevel(HWND hwnd) override;
+  void MoveTopLevel(HWND hwnd, const RECT& rect) override;
+  void ShowTopLevel(HWND hwnd, bool visible) override;
+  void Present(HWND hwnd, const gdi::Surface& pixels, const RECT& dirty) override;
+  void SetCursorShape(WORD cursorId) override { FCursorShape = cursorId; }
+  // Records the request; nothing is heard, so it answers false.
+  bool PlaySound(const SoundRequest& request) override;
+  // Nothing can arrive: answers false at once.
+  bool WaitForInput(std::uint32_t) override { return false; }
+
+  // The window's picture, nullptr for a window the backend does not know (or no longer).
+  const WindowPicture* Picture(HWND hwnd) const;
+  // The pixels of the window, or of its client area, as a PNG file's bytes: 8-bit RGB without
+  // `alpha`, RGBA with the fourth byte read as the given form. Empty for an unknown window or an
+  // empty area.
+  std::vector<std::uint8_t> EncodePng(HWND hwnd, PictureArea area = PictureArea::Client,
+                                      std::optional<codecs::AlphaForm> alpha = std::nullopt) const;
+  // Writes EncodePng's bytes to a file; false when there is nothing to write or writing failed.
+  bool SavePng(HWND hwnd, const std::string& path, PictureArea area = PictureArea::Client,
+               std::optional<codecs::AlphaForm> alpha = std::nullopt) const;
+
+  const std::vector<RecordedSound>& Sounds() const { return FSounds; }
+  void ClearSounds() { FSounds.clear(); }
+  // The predefined cursor id last set (32512 is the arrow), 0 before any.
+  WORD CursorShape() const { return FCursorShape; }
+
+ private:
+  ManualClock FClock;
+  std::map<HWND, WindowPicture> FPictures;
+  std::vector<RecordedSound> FSounds;
+  WORD FCursorShape = 0;
+};
+
+}  // namespace win::backend

@@ -1,0 +1,77 @@
+#pragma once
+// Real windows, input and sound through SDL2. Each top-level window is a borderless SDL window at
+// the window's screen rectangle (the window system draws its own frame and caption) showing the
+// pixels the window presented. SDL's mouse, wheel and key events enter the window system's input
+// path; characters come from the keys through TranslateMessage. Time is the steady clock.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/backend/sdl/SdlSound.h"
+#include "platform/user/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace win::backend {
+
+class SdlBackend final : public Backend {
+ public:
+  // nullptr when SDL's video cannot start (no display).
+  static std::unique_ptr<SdlBackend> Create();
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  Clock& GetClock() override { return FClock; }
+  bool HasDisplay() const override { return true; }
+  void CreateTopLevel(HWND hwnd, const RECT& rect) override;
+  void DestroyTopLevel(HWND hwnd) override;
+  void MoveTopLevel(HWND hwnd, const RECT& rect) override;
+  void ShowTopLevel(HWND hwnd, bool visible) override;
+  void Present(HWND hwnd, const gdi::Surface& pixels, const RECT& dirty) override;
+  void SetCursorShape(WORD cursorId) override;
+  bool PlaySound(const SoundRequest& request) override { return FSound.Play(request); }
+  // Handles what SDL has, waiting up to `timeout` ms for the first event; always answers true,
+  // as a person can always do something.
+  bool WaitForInput(std::uint32_t timeout) override;
+
+  // Handles every pending SDL event without waiting.
+  void PollEvents();
+  // What the SDL window of a top-level window shows, read back from its renderer as 0xAARRGGBB
+  // values, row by row; empty for an unknown window.
+  std::vector<std::uint32_t> ReadBack(HWND hwnd, int* width, int* height);
+  // The SDL window id of a top-level window, 0 for an unknown one.
+  std::uint32_t WindowId(HWND hwnd) const;
+
+ private:
+  struct View {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    RECT rect;  // as the window system has it, screen coordinates
+  };
+
+  SdlBackend() = default;
+  View* Find(HWND hwnd);
+  HWND FindByWindowId(std::uint32_t id) const;
+  void Render(View& view);
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_Event& event);
+  void InjectPointer(HWND hwnd, int x, int y, MouseAction action, MouseButton button);
+
+  SteadyClock FClock;
+  SdlSound FSound;
+  std::map<HWND, View> FViews;
+  std::map<int, SDL_Cursor*> FCursors;  // by SDL_SystemCursor
+  POINT FPointer;                       // last pointer position, screen coordinates
+};
+
+}  // namespace win::backend

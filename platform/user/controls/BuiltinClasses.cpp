@@ -1,0 +1,34 @@
+#include "platform/user/controls/BuiltinClasses.h"
+
+#include "platform/gdi/SystemColors.h"
+#include "platform/user/Input.h"
+#include "platform/user/Window.h"
+#include "platform/user/controls/ControlClasses.h"
+#include "platform/user/controls/ControlState.h"
+
+namespace win::controls {
+
+void RegisterControlClass(LPCSTR name, WNDPROC proc, UINT style, int backgroundColour) {
+  WNDCLASSA existing;
+  if (GetClassInfoA(nullptr, name, &existing)) return;
+  WNDCLASSA wc;
+  wc.style = style | CS_GLOBALCLASS;
+  wc.lpfnWndProc = proc;
+  wc.cbWndExtra = kStateWindowBytes;
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hbrBackground = GetSysColorBrush(backgroundColour);
+  wc.lpszClassName = name;
+  RegisterClassA(&wc);
+}
+
+}  // namespace win::controls
+
+namespace win {
+
+void RegisterBuiltinClasses() {
+  controls::RegisterHeaderClass();
+  controls::RegisterTabControlClass();
+  controls::RegisterButtonClass();
+}
+
+}  // namespace win
