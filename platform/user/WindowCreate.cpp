@@ -112,7 +112,10 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   w->rect = user::InitialRect(!child, x, y, width, height);
   w->client = RECT{0, 0, w->Width(), w->Height()};
   if (child) {
-    user::AttachToParent(w, parentWindow);
+    // A new child goes below its siblings, so that z-order from the top is creation order: the
+    // order of tabbing and of radio-button groups.
+    w->parent = parentWindow;
+    user::SiblingList(w).push_back(w);
   } else {
     w->owner = parentWindow ? user::RootOf(parentWindow) : nullptr;
     user::AttachToParent(w, nullptr);

@@ -17,6 +17,8 @@ namespace {
 constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChannels = 2;
 constexpr std::size_t kMaxSoundFile = 64u << 20;
+// Converted samples kept for one sound: about 25 minutes at the device's format.
+constexpr std::size_t kMaxConverted = 256u << 20;
 
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -43,6 +45,25 @@ std::vector<std::uint8_t> SoundFileOf(const SoundRequest& request) {
                         : std::vector<std::uint8_t>{};
   if ((request.flags & SND_ALIAS) && !(request.flags & SND_FILENAME)) return {};
   return request.name.empty() ? std::vector<std::uint8_t>{} : ReadFile(request.name);
+}
+
+// The samples in signed 16-bit at the device's rate and channel count; empty when SDL cannot
+// convert them or the result would pass kMaxConverted.
+std::vector<std::uint8_t> ToDeviceFormat(const WaveSound& wave, int rate, int channels) {
+  SDL_AudioCVT cvt;
+  const int needed = SDL_BuildAudioCVT(
+      &cvt, wave.format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, Uint8(wave.format.channels),
+      wave.format.samplesPerSecond, AUDIO_S16SYS, Uint8(channels), rate);
+  if (needed < 0) return {};
+  if (needed == 0) return std::vector<std::uint8_t>(wave.samples.begin(), wave.samples.end());
+  if (wave.samples.size() > kMaxConverted / std::size_t(cvt.len_mult)) return {};
+  std::vector<std::uint8_t> buffer(wave.samples.size() * std::size_t(cvt.len_mult));
+  std::memcpy(buffer.data(), wave.samples.data(), wave.samples.size());
+  cvt.buf = buffer.data();
+  cvt.len = int(wave.samples.size());
+  if (SDL_ConvertAudio(&cvt) != 0) return {};
+  buffer.resize(std::size_t(cvt.len_cvt));
+  return buffer;
 }
 
 }  // namespace
@@ -75,6 +96,7 @@ bool SdlSound::OpenDevice() {
   FDeviceFailed = false;
   FRate = kDeviceRate;
   FChannels = kDeviceChannels;
+  FBufferFrames = obtained.samples;
   SDL_PauseAudioDevice(FDevice, 0);
   return true;
 }
@@ -117,6 +139,8 @@ void SdlSound::Stop() {
 void SdlSound::WaitUntilDone(std::size_t frames) {
   const Uint64 limit = SDL_GetTicks64() + frames * 1000 / std::size_t(FRate) + 500;
   while (IsPlaying() && SDL_GetTicks64() < limit) SDL_Delay(5);
+  // The last samples handed over are still in the device's buffers; let them out.
+  SDL_Delay(Uint32(2 * FBufferFrames * 1000 / FRate + 1));
 }
 
 bool SdlSound::Play(const SoundRequest& request) {
@@ -131,18 +155,7 @@ bool SdlSound::Play(const SoundRequest& request) {
     Stop();
     return false;
   }
-  SDL_AudioStream* stream = SDL_NewAudioStream(
-      wave->format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, Uint8(wave->format.channels),
-      wave->format.samplesPerSecond, AUDIO_S16SYS, Uint8(FChannels), FRate);
-  if (!stream) return false;
-  std::vector<std::uint8_t> converted;
-  if (SDL_AudioStreamPut(stream, wave->samples.data(), int(wave->samples.size())) == 0 &&
-      SDL_AudioStreamFlush(stream) == 0) {
-    converted.resize(std::size_t(SDL_AudioStreamAvailable(stream)));
-    const int got = SDL_AudioStreamGet(stream, converted.data(), int(converted.size()));
-    converted.resize(got > 0 ? std::size_t(got) : 0);
-  }
-  SDL_FreeAudioStream(stream);
+  std::vector<std::uint8_t> converted = ToDeviceFormat(*wave, FRate, FChannels);
   if (converted.empty()) return false;
 
   const std::size_t frames = converted.size() / std::size_t(2 * FChannels);

@@ -33,6 +33,7 @@ class SdlSound {
   bool FDeviceFailed = false;
   int FRate = 0;
   int FChannels = 0;
+  int FBufferFrames = 0;
   // Shared with the audio thread under the device lock.
   std::vector<std::uint8_t> FSamples;
   std::size_t FPosition = 0;

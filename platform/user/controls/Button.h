@@ -14,15 +14,16 @@ enum : DWORD {
   BS_PUSHBUTTON = 0x0000,
   BS_DEFPUSHBUTTON = 0x0001,  // drawn with a dark outer frame
   BS_CHECKBOX = 0x0002,
-  BS_AUTOCHECKBOX = 0x0003,   // a click toggles the check
+  BS_AUTOCHECKBOX = 0x0003,  // a click toggles the check
   BS_RADIOBUTTON = 0x0004,
   BS_3STATE = 0x0005,
-  BS_AUTO3STATE = 0x0006,     // a click cycles unchecked, checked, indeterminate
+  BS_AUTO3STATE = 0x0006,  // a click cycles unchecked, checked, indeterminate
   BS_GROUPBOX = 0x0007,
-  BS_AUTORADIOBUTTON = 0x0009,  // a click checks it and unchecks the other radio buttons of its group
-  BS_OWNERDRAW = 0x000B,      // the parent draws it (WM_DRAWITEM, ODT_BUTTON)
+  BS_AUTORADIOBUTTON =
+      0x0009,             // a click checks it and unchecks the other radio buttons of its group
+  BS_OWNERDRAW = 0x000B,  // the parent draws it (WM_DRAWITEM, ODT_BUTTON)
   BS_TYPEMASK = 0x000F,
-  BS_LEFTTEXT = 0x0020,       // check boxes and radio buttons: the box right of the text
+  BS_LEFTTEXT = 0x0020,  // check boxes and radio buttons: the box right of the text
   BS_RIGHTBUTTON = BS_LEFTTEXT,
   BS_LEFT = 0x0100,
   BS_RIGHT = 0x0200,
@@ -30,7 +31,7 @@ enum : DWORD {
   BS_TOP = 0x0400,
   BS_BOTTOM = 0x0800,
   BS_VCENTER = 0x0C00,
-  BS_PUSHLIKE = 0x1000,       // check boxes and radio buttons drawn as push buttons
+  BS_PUSHLIKE = 0x1000,  // check boxes and radio buttons drawn as push buttons
   BS_MULTILINE = 0x2000,
   BS_FLAT = 0x8000,
 };

@@ -19,7 +19,7 @@
 namespace win::controls {
 namespace {
 
-constexpr int kBoxSize = 13;       // the check box square and the radio circle
+constexpr int kBoxSize = 13;  // the check box square and the radio circle
 constexpr int kBoxTextGap = 4;
 constexpr int kFocusInset = 4;     // push buttons: the focus rectangle inside the edge
 constexpr int kGroupTextLeft = 8;  // group boxes: where the caption starts
@@ -179,8 +179,8 @@ void PaintGroup(const ButtonState& s, HDC dc, const RECT& client) {
   if (text.empty()) return;
   RECT area{client.left + kGroupTextLeft, client.top, client.right - kGroupTextLeft,
             client.top + textHeight};
-  PlacedText placed = PlaceText(dc, text, area, s.Style() & ~DWORD(BS_VCENTER | BS_MULTILINE),
-                                DT_LEFT);
+  PlacedText placed =
+      PlaceText(dc, text, area, s.Style() & ~DWORD(BS_VCENTER | BS_MULTILINE), DT_LEFT);
   RECT behind = placed.rect;
   InflateRect(&behind, 2, 0);
   FillRect(dc, &behind, BackgroundBrush(s, dc, WM_CTLCOLORSTATIC));

@@ -10,7 +10,7 @@ struct ButtonState : ControlState {
   using ControlState::ControlState;
 
   LRESULT check = BST_UNCHECKED;
-  bool pushed = false;     // shown pressed (BST_PUSHED)
+  bool pushed = false;  // shown pressed (BST_PUSHED)
   bool focused = false;
   bool mouseDown = false;  // the left button went down on it and it holds the capture
   bool spaceDown = false;

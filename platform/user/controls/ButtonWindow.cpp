@@ -174,7 +174,7 @@ LRESULT DialogCode(const ButtonState& s) {
 }
 
 LRESULT GetState(const ButtonState& s) {
-  return s.check | (s.pushed ? BST_PUSHED : 0) | (s.focused ? BST_FOCUS : 0);
+  return s.check | (s.pushed ? LRESULT(BST_PUSHED) : 0) | (s.focused ? LRESULT(BST_FOCUS) : 0);
 }
 
 LRESULT SetStyle(ButtonState& s, WPARAM style, LPARAM redraw) {

@@ -62,8 +62,8 @@ State* StateOf(HWND hwnd) {
 template <class State, class Handler>
 LRESULT RunControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, Handler handle) {
   if (message == WM_NCCREATE && !StateOf<State>(hwnd))
-    SetWindowLongPtrA(hwnd, 0, reinterpret_cast<LONG_PTR>(static_cast<ControlState*>(
-                                   new State(hwnd))));
+    SetWindowLongPtrA(hwnd, 0,
+                      reinterpret_cast<LONG_PTR>(static_cast<ControlState*>(new State(hwnd))));
   State* state = StateOf<State>(hwnd);
   if (!state) return DefWindowProcA(hwnd, message, wParam, lParam);
   StateScope scope(state);

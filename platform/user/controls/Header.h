@@ -12,11 +12,11 @@ inline constexpr char WC_HEADERA[] = "SysHeader32";
 
 enum : DWORD {
   HDS_HORZ = 0x0000,
-  HDS_BUTTONS = 0x0002,      // items press and send HDN_ITEMCLICK
-  HDS_HOTTRACK = 0x0004,     // the item under the pointer is highlighted
-  HDS_HIDDEN = 0x0008,       // HDM_LAYOUT gives the header no height
-  HDS_DRAGDROP = 0x0040,     // items can be dragged to another order
-  HDS_FULLDRAG = 0x0080,     // the item resizes while its divider moves
+  HDS_BUTTONS = 0x0002,   // items press and send HDN_ITEMCLICK
+  HDS_HOTTRACK = 0x0004,  // the item under the pointer is highlighted
+  HDS_HIDDEN = 0x0008,    // HDM_LAYOUT gives the header no height
+  HDS_DRAGDROP = 0x0040,  // items can be dragged to another order
+  HDS_FULLDRAG = 0x0080,  // the item resizes while its divider moves
 };
 
 // HDITEMA::mask.
@@ -68,7 +68,7 @@ struct HDLAYOUT {
 };
 
 enum : UINT {
-  HHT_NOWHERE = 0x0001,    // in the client area but right of the last item
+  HHT_NOWHERE = 0x0001,  // in the client area but right of the last item
   HHT_ONHEADER = 0x0002,
   HHT_ONDIVIDER = 0x0004,
   HHT_ONDIVOPEN = 0x0008,  // on the divider of a zero-width item hidden under a neighbour's
@@ -86,36 +86,39 @@ struct HDHITTESTINFO {
 
 enum : WPARAM { HDSIL_NORMAL = 0 };
 
+// Messages. HDM_INSERTITEMA: wParam the index (past the end appends), lParam the HDITEMA;
+// answers the new item's index, or -1.
 enum : UINT {
   HDM_FIRST = 0x1200,
-  HDM_GETITEMCOUNT = HDM_FIRST + 0,   // -> count
-  HDM_INSERTITEMA = HDM_FIRST + 1,    // wParam index (past the end appends), lParam HDITEMA* -> index or -1
-  HDM_DELETEITEM = HDM_FIRST + 2,     // wParam index -> BOOL
-  HDM_GETITEMA = HDM_FIRST + 3,       // wParam index, lParam HDITEMA* (mask in) -> BOOL
-  HDM_SETITEMA = HDM_FIRST + 4,       // wParam index, lParam HDITEMA* -> BOOL
-  HDM_LAYOUT = HDM_FIRST + 5,         // lParam HDLAYOUT* -> BOOL
-  HDM_HITTEST = HDM_FIRST + 6,        // lParam HDHITTESTINFO* -> item index or -1
-  HDM_GETITEMRECT = HDM_FIRST + 7,    // wParam index, lParam RECT* -> BOOL
-  HDM_SETIMAGELIST = HDM_FIRST + 8,   // lParam HIMAGELIST -> the previous list
-  HDM_GETIMAGELIST = HDM_FIRST + 9,   // -> HIMAGELIST
-  HDM_ORDERTOINDEX = HDM_FIRST + 15,  // wParam order -> index, or -1
-  HDM_GETORDERARRAY = HDM_FIRST + 17, // wParam count, lParam int[count] -> BOOL
-  HDM_SETORDERARRAY = HDM_FIRST + 18, // wParam count, lParam int[count] of indexes -> BOOL
+  HDM_GETITEMCOUNT = HDM_FIRST + 0,  // -> count
+  HDM_INSERTITEMA = HDM_FIRST + 1,
+  HDM_DELETEITEM = HDM_FIRST + 2,      // wParam index -> BOOL
+  HDM_GETITEMA = HDM_FIRST + 3,        // wParam index, lParam HDITEMA* (mask in) -> BOOL
+  HDM_SETITEMA = HDM_FIRST + 4,        // wParam index, lParam HDITEMA* -> BOOL
+  HDM_LAYOUT = HDM_FIRST + 5,          // lParam HDLAYOUT* -> BOOL
+  HDM_HITTEST = HDM_FIRST + 6,         // lParam HDHITTESTINFO* -> item index or -1
+  HDM_GETITEMRECT = HDM_FIRST + 7,     // wParam index, lParam RECT* -> BOOL
+  HDM_SETIMAGELIST = HDM_FIRST + 8,    // lParam HIMAGELIST -> the previous list
+  HDM_GETIMAGELIST = HDM_FIRST + 9,    // -> HIMAGELIST
+  HDM_ORDERTOINDEX = HDM_FIRST + 15,   // wParam order -> index, or -1
+  HDM_GETORDERARRAY = HDM_FIRST + 17,  // wParam count, lParam int[count] -> BOOL
+  HDM_SETORDERARRAY = HDM_FIRST + 18,  // wParam count, lParam int[count] of indexes -> BOOL
 };
 
 // Notification codes (NMHEADERA).
 enum : UINT {
   HDN_FIRST = 0u - 300,
-  HDN_ITEMCHANGINGA = HDN_FIRST - 0,   // nonzero answer refuses the change
+  HDN_ITEMCHANGINGA = HDN_FIRST - 0,  // nonzero answer refuses the change
   HDN_ITEMCHANGEDA = HDN_FIRST - 1,
   HDN_ITEMCLICKA = HDN_FIRST - 2,
   HDN_ITEMDBLCLICKA = HDN_FIRST - 3,
   HDN_DIVIDERDBLCLICKA = HDN_FIRST - 5,
-  HDN_BEGINTRACKA = HDN_FIRST - 6,     // nonzero answer refuses the track
-  HDN_ENDTRACKA = HDN_FIRST - 7,       // pitem->cxy may be rewritten: the width applied
-  HDN_TRACKA = HDN_FIRST - 8,          // pitem->cxy may be rewritten; nonzero answer ends the track
-  HDN_BEGINDRAG = HDN_FIRST - 10,      // nonzero answer: no drag
-  HDN_ENDDRAG = HDN_FIRST - 11,        // pitem->iOrder proposed; nonzero answer: the header keeps its order
+  HDN_BEGINTRACKA = HDN_FIRST - 6,  // nonzero answer refuses the track
+  HDN_ENDTRACKA = HDN_FIRST - 7,    // pitem->cxy may be rewritten: the width applied
+  HDN_TRACKA = HDN_FIRST - 8,       // pitem->cxy may be rewritten; nonzero answer ends the track
+  HDN_BEGINDRAG = HDN_FIRST - 10,   // nonzero answer: no drag
+  HDN_ENDDRAG =
+      HDN_FIRST - 11,  // pitem->iOrder proposed; nonzero answer: the header keeps its order
 };
 
 struct NMHEADERA {

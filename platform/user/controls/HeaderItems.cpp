@@ -32,10 +32,9 @@ void ForgetItem(HeaderState& s, int index) {
 
 }  // namespace
 
-LRESULT HeaderNotify(HeaderState& s, UINT code, int index, HDITEMA* item, int button) {
+LRESULT HeaderNotify(HeaderState& s, UINT code, int index, HDITEMA* item) {
   NMHEADERA note;
   note.iItem = index;
-  note.iButton = button;
   note.pitem = item;
   return SendNotify(s.Window(), code, &note.hdr);
 }
@@ -52,9 +51,8 @@ LRESULT HeaderInsertItem(HeaderState& s, WPARAM index, const HDITEMA* item) {
   if (s.hot >= at) ++s.hot;
   if (s.gesture != HeaderGesture::None && s.item >= at) ++s.item;
   s.items.insert(s.items.begin() + at, added);
-  const int position = (item->mask & HDI_ORDER)
-                           ? std::clamp(item->iOrder, 0, int(s.order.size()))
-                           : std::min(at, int(s.order.size()));
+  const int position = (item->mask & HDI_ORDER) ? std::clamp(item->iOrder, 0, int(s.order.size()))
+                                                : std::min(at, int(s.order.size()));
   s.order.insert(s.order.begin() + position, at);
   Repaint(s);
   return at;

@@ -19,11 +19,11 @@
 namespace win::controls {
 namespace {
 
-constexpr int kGap = 3;          // between an image or bitmap and the text
-constexpr int kArrowWidth = 7;   // the sort mark, a triangle of 7 x 4 pixels
+constexpr int kGap = 3;         // between an image or bitmap and the text
+constexpr int kArrowWidth = 7;  // the sort mark, a triangle of 7 x 4 pixels
 constexpr int kArrowHeight = 4;
-constexpr int kArrowGap = 6;     // between the text and the sort mark
-constexpr int kMarkWidth = 2;    // the track line and the drop mark
+constexpr int kArrowGap = 6;   // between the text and the sort mark
+constexpr int kMarkWidth = 2;  // the track line and the drop mark
 
 SIZE BitmapSize(HBITMAP bitmap) {
   BITMAP info;
@@ -166,8 +166,8 @@ bool OwnerDrawItem(HeaderState& s, HDC dc, int index, const RECT& rect, bool pre
 }
 
 void DrawContents(const HeaderState& s, HDC dc, int index, const RECT& rect, bool pressed) {
-  RECT box{rect.left + header::kContentPadding, rect.top + 2,
-           rect.right - header::kContentPadding, rect.bottom - 2};
+  RECT box{rect.left + header::kContentPadding, rect.top + 2, rect.right - header::kContentPadding,
+           rect.bottom - 2};
   if (pressed) OffsetRect(&box, 1, 1);
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, rect.left + 2, rect.top + 2, rect.right - 2, rect.bottom - 2);
@@ -213,7 +213,8 @@ void PaintRow(HeaderState& s, HDC dc, const RECT& client) {
     left = rect.right;
     if (rect.right > rect.left && RectVisible(dc, &rect) && !PaintItem(s, dc, index, rect)) return;
   }
-  if (left < client.right) DrawFrame(dc, RECT{left, client.top, client.right, client.bottom}, false);
+  if (left < client.right)
+    DrawFrame(dc, RECT{left, client.top, client.right, client.bottom}, false);
   if (s.gesture == HeaderGesture::Track && !(s.Style() & HDS_FULLDRAG))
     FillMark(dc, HeaderItemRect(s, s.item).left + s.trackWidth, client, COLOR_3DDKSHADOW);
   if (s.gesture == HeaderGesture::Drag) PaintDragFeedback(s, dc, client);

@@ -31,12 +31,12 @@ struct HeaderState : ControlState {
   int hot = -1;  // item index under the pointer (HDS_HOTTRACK)
 
   HeaderGesture gesture = HeaderGesture::None;
-  int item = -1;         // the item the gesture is about
-  bool inside = false;   // Press: the pointer is still on the pressed item
-  POINT pressedAt;       // client point of the press
-  int trackOffset = 0;   // Track: item right edge minus the press x
-  int trackWidth = 0;    // Track: the width the divider shows now
-  int dragX = 0;         // Drag: the pointer's x now
+  int item = -1;        // the item the gesture is about
+  bool inside = false;  // Press: the pointer is still on the pressed item
+  POINT pressedAt;      // client point of the press
+  int trackOffset = 0;  // Track: item right edge minus the press x
+  int trackWidth = 0;   // Track: the width the divider shows now
+  int dragX = 0;        // Drag: the pointer's x now
 
   DWORD Style() const { return DWORD(GetWindowLongA(Window(), GWL_STYLE)); }
   int Count() const { return int(items.size()); }
@@ -63,8 +63,8 @@ void HeaderMoveToOrder(HeaderState& s, int index, int order);
 // Offers a new width to the parent (HDN_ITEMCHANGING, which may refuse or rewrite it) and applies
 // it with HDN_ITEMCHANGED. Answers false when refused or when the header went away.
 bool HeaderChangeWidth(HeaderState& s, int index, int width);
-// Sends a header notification about an item; `item` may be null.
-LRESULT HeaderNotify(HeaderState& s, UINT code, int index, HDITEMA* item, int button = 0);
+// Sends a header notification about an item (left button); `item` may be null.
+LRESULT HeaderNotify(HeaderState& s, UINT code, int index, HDITEMA* item);
 
 // Painting (HeaderPaint.cpp).
 void HeaderPaint(HeaderState& s);

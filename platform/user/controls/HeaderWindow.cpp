@@ -1,6 +1,6 @@
+#include "platform/gdi/SystemColors.h"
 #include "platform/user/Input.h"
 #include "platform/user/Painting.h"
-#include "platform/gdi/SystemColors.h"
 #include "platform/user/controls/ControlClasses.h"
 #include "platform/user/controls/ControlSupport.h"
 #include "platform/user/controls/HeaderState.h"
@@ -12,8 +12,13 @@ LRESULT Layout(const HeaderState& s, HDLAYOUT* layout) {
   if (!layout || !layout->prc || !layout->pwpos) return FALSE;
   RECT& area = *layout->prc;
   const int height = (s.Style() & HDS_HIDDEN) ? 0 : HeaderRowHeight(s);
-  *layout->pwpos = WINDOWPOS{s.Window(), nullptr, area.left, area.top,
-                             area.right - area.left, height, SWP_NOZORDER | SWP_NOACTIVATE};
+  *layout->pwpos = WINDOWPOS{s.Window(),
+                             nullptr,
+                             area.left,
+                             area.top,
+                             area.right - area.left,
+                             height,
+                             SWP_NOZORDER | SWP_NOACTIVATE};
   area.top += height;
   return TRUE;
 }
@@ -105,6 +110,7 @@ LRESULT HandleHeader(HeaderState& s, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETCURSOR:
       if (LOWORD(std::uintptr_t(lParam)) == HTCLIENT && HeaderSetCursor(s)) return TRUE;
       return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_SIZE:
     case WM_ENABLE:
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;

@@ -37,16 +37,14 @@ win::BITMAPINFO TopDown32(Integer width, Integer height) {
 std::vector<std::uint32_t> ReadPixels(win::HBITMAP bitmap, Integer width, Integer height) {
   std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
   win::BITMAPINFO info = TopDown32(width, height);
-  win::GetDIBits(nullptr, bitmap, 0, win::UINT(height), pixels.data(), &info,
-                 win::DIB_RGB_COLORS);
+  win::GetDIBits(nullptr, bitmap, 0, win::UINT(height), pixels.data(), &info, win::DIB_RGB_COLORS);
   return pixels;
 }
 
 void WritePixels(win::HBITMAP bitmap, Integer width, Integer height,
                  const std::vector<std::uint32_t>& pixels) {
   const win::BITMAPINFO info = TopDown32(width, height);
-  win::SetDIBits(nullptr, bitmap, 0, win::UINT(height), pixels.data(), &info,
-                 win::DIB_RGB_COLORS);
+  win::SetDIBits(nullptr, bitmap, 0, win::UINT(height), pixels.data(), &info, win::DIB_RGB_COLORS);
 }
 
 // The bits per pixel a BMP file says it has (0 when the header is too short to tell).

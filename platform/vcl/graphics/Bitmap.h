@@ -20,7 +20,17 @@ class TBitmap;
 // pfDevice, pf24bit and pf32bit keep colour pixels (pfDevice as 32 bits); pf1bit is a
 // monochrome bitmap. The palette formats and the 15/16-bit ones are not kept: asking for one
 // raises EInvalidGraphicOperation.
-enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
+enum TPixelFormat {
+  pfDevice,
+  pf1bit,
+  pf4bit,
+  pf8bit,
+  pf15bit,
+  pf16bit,
+  pf24bit,
+  pf32bit,
+  pfCustom
+};
 ZU_ENUM(TPixelFormat, pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit,
         pfCustom)
 

@@ -40,8 +40,8 @@ win::HBRUSH TBrush::GetHandle() {
     hollow.lbStyle = win::BS_NULL;
     FHandle = win::CreateBrushIndirect(&hollow);
   } else {
-    FHandle = win::CreateHatchBrush(win::HS_HORIZONTAL + (FStyle - bsHorizontal),
-                                    ColorToRGB(FColor));
+    FHandle =
+        win::CreateHatchBrush(win::HS_HORIZONTAL + (FStyle - bsHorizontal), ColorToRGB(FColor));
   }
   return FHandle;
 }

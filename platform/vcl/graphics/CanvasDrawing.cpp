@@ -17,14 +17,18 @@ namespace vcl {
 namespace {
 
 constexpr win::UINT kTextFormatFlags[] = {
-    win::DT_BOTTOM,        win::DT_CALCRECT,    win::DT_CENTER,
-    win::DT_EDITCONTROL,   win::DT_END_ELLIPSIS, win::DT_PATH_ELLIPSIS,
-    win::DT_EXPANDTABS,    win::DT_EXTERNALLEADING, win::DT_LEFT,
-    win::DT_MODIFYSTRING,  win::DT_NOCLIP,      win::DT_NOPREFIX,
-    win::DT_RIGHT,         win::DT_RTLREADING,  win::DT_SINGLELINE,
-    win::DT_TOP,           win::DT_VCENTER,     win::DT_WORDBREAK,
-    win::DT_HIDEPREFIX,    win::DT_NOFULLWIDTHCHARBREAK, win::DT_PREFIXONLY,
-    win::DT_TABSTOP,       win::DT_WORD_ELLIPSIS,
+    win::DT_BOTTOM,        win::DT_CALCRECT,
+    win::DT_CENTER,        win::DT_EDITCONTROL,
+    win::DT_END_ELLIPSIS,  win::DT_PATH_ELLIPSIS,
+    win::DT_EXPANDTABS,    win::DT_EXTERNALLEADING,
+    win::DT_LEFT,          win::DT_MODIFYSTRING,
+    win::DT_NOCLIP,        win::DT_NOPREFIX,
+    win::DT_RIGHT,         win::DT_RTLREADING,
+    win::DT_SINGLELINE,    win::DT_TOP,
+    win::DT_VCENTER,       win::DT_WORDBREAK,
+    win::DT_HIDEPREFIX,    win::DT_NOFULLWIDTHCHARBREAK,
+    win::DT_PREFIXONLY,    win::DT_TABSTOP,
+    win::DT_WORD_ELLIPSIS,
 };
 
 constexpr TCanvasState kShapeState{csHandleValid, csPenValid, csBrushValid};

@@ -5,9 +5,9 @@
 
 #include "platform/gdi/DcApi.h"
 #include "platform/gdi/Draw.h"
+#include "platform/gdi/ObjectApi.h"
 #include "platform/gdi/RegionApi.h"
 #include "platform/gdi/RgnPaint.h"
-#include "platform/gdi/ObjectApi.h"
 #include "platform/vcl/graphics/Canvas.h"
 
 namespace vcl {
@@ -17,7 +17,10 @@ namespace {
 class TFloodArea {
  public:
   TFloodArea(win::HDC dc, const TRect& box, win::COLORREF colour, bool surface)
-      : FDC(dc), FBox(box), FColour(colour), FSurface(surface),
+      : FDC(dc),
+        FBox(box),
+        FColour(colour),
+        FSurface(surface),
         FVisited(std::size_t(RectWidth(box)) * std::size_t(RectHeight(box)), false) {}
 
   // The rectangles (one-row spans) of the area around the seed.

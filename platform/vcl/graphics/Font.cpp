@@ -13,12 +13,12 @@ namespace vcl {
 namespace {
 
 constexpr TIdentMapEntry kCharsetNames[] = {
-    {0, "ANSI_CHARSET"},          {1, "DEFAULT_CHARSET"},     {2, "SYMBOL_CHARSET"},
-    {77, "MAC_CHARSET"},          {128, "SHIFTJIS_CHARSET"},  {129, "HANGEUL_CHARSET"},
-    {130, "JOHAB_CHARSET"},       {134, "GB2312_CHARSET"},    {136, "CHINESEBIG5_CHARSET"},
-    {161, "GREEK_CHARSET"},       {162, "TURKISH_CHARSET"},   {163, "VIETNAMESE_CHARSET"},
-    {177, "HEBREW_CHARSET"},      {178, "ARABIC_CHARSET"},    {186, "BALTIC_CHARSET"},
-    {204, "RUSSIAN_CHARSET"},     {222, "THAI_CHARSET"},      {238, "EASTEUROPE_CHARSET"},
+    {0, "ANSI_CHARSET"},      {1, "DEFAULT_CHARSET"},    {2, "SYMBOL_CHARSET"},
+    {77, "MAC_CHARSET"},      {128, "SHIFTJIS_CHARSET"}, {129, "HANGEUL_CHARSET"},
+    {130, "JOHAB_CHARSET"},   {134, "GB2312_CHARSET"},   {136, "CHINESEBIG5_CHARSET"},
+    {161, "GREEK_CHARSET"},   {162, "TURKISH_CHARSET"},  {163, "VIETNAMESE_CHARSET"},
+    {177, "HEBREW_CHARSET"},  {178, "ARABIC_CHARSET"},   {186, "BALTIC_CHARSET"},
+    {204, "RUSSIAN_CHARSET"}, {222, "THAI_CHARSET"},     {238, "EASTEUROPE_CHARSET"},
     {255, "OEM_CHARSET"},
 };
 
@@ -70,9 +70,8 @@ bool IdentToCharset(std::string_view Ident, Integer& Charset) {
 }
 
 void RegisterCharsetIdents() {
-  RegisterIntegerConsts(kCharsetIdentType,
-                        std::vector<TIdentMapEntry>(std::begin(kCharsetNames),
-                                                    std::end(kCharsetNames)));
+  RegisterIntegerConsts(kCharsetIdentType, std::vector<TIdentMapEntry>(std::begin(kCharsetNames),
+                                                                       std::end(kCharsetNames)));
 }
 
 void UnRegisterCharsetIdents() { UnRegisterIntegerConsts(kCharsetIdentType); }
@@ -152,8 +151,8 @@ void TFont::SetHandle(win::HFONT Value) {
     if (font.lfStrikeOut) FStyle.Include(fsStrikeOut);
     FCharset = font.lfCharSet;
     FPitch = PitchFromSystem(font.lfPitchAndFamily);
-    FQuality = font.lfQuality <= win::CLEARTYPE_NATURAL_QUALITY ? TFontQuality(font.lfQuality)
-                                                                : fqDefault;
+    FQuality =
+        font.lfQuality <= win::CLEARTYPE_NATURAL_QUALITY ? TFontQuality(font.lfQuality) : fqDefault;
   }
   FreeHandle();
   FHandle = Value;

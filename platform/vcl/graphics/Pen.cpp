@@ -11,14 +11,14 @@ namespace vcl {
 namespace {
 
 constexpr int kRop2OfMode[] = {
-    win::R2_BLACK,       win::R2_WHITE,      win::R2_NOP,          win::R2_NOT,
-    win::R2_COPYPEN,     win::R2_NOTCOPYPEN, win::R2_MERGEPENNOT,  win::R2_MASKPENNOT,
-    win::R2_MERGENOTPEN, win::R2_MASKNOTPEN, win::R2_MERGEPEN,     win::R2_NOTMERGEPEN,
-    win::R2_MASKPEN,     win::R2_NOTMASKPEN, win::R2_XORPEN,       win::R2_NOTXORPEN,
+    win::R2_BLACK,       win::R2_WHITE,      win::R2_NOP,         win::R2_NOT,
+    win::R2_COPYPEN,     win::R2_NOTCOPYPEN, win::R2_MERGEPENNOT, win::R2_MASKPENNOT,
+    win::R2_MERGENOTPEN, win::R2_MASKNOTPEN, win::R2_MERGEPEN,    win::R2_NOTMERGEPEN,
+    win::R2_MASKPEN,     win::R2_NOTMASKPEN, win::R2_XORPEN,      win::R2_NOTXORPEN,
 };
 
 constexpr int kSystemStyleOf[] = {
-    win::PS_SOLID,      win::PS_DASH, win::PS_DOT,        win::PS_DASHDOT,
+    win::PS_SOLID,      win::PS_DASH, win::PS_DOT,         win::PS_DASHDOT,
     win::PS_DASHDOTDOT, win::PS_NULL, win::PS_INSIDEFRAME,
 };
 
