@@ -113,8 +113,10 @@ TEST_F(SdlXvfbTest, ARealClickReachesTheWindowProcedureAndTheScreenShowsTheAnswe
   const POINT markInWindow{30 + 5, 20 + 5};
   EXPECT_EQ(ScreenAt(hwnd, markInWindow), kScreenBlue) << "before the click";
 
-  ASSERT_EQ(RunProgram({"xdotool", "mousemove", "--window", xid, "30", "20", "click", "1"}, 5000),
-            0);
+  // Two runs: a click chained after "mousemove --window" would be sent to the window as a
+  // synthetic event instead of going through the server's input devices.
+  ASSERT_EQ(RunProgram({"xdotool", "mousemove", "--sync", "--window", xid, "30", "20"}, 5000), 0);
+  ASSERT_EQ(RunProgram({"xdotool", "click", "1"}, 5000), 0);
   ASSERT_TRUE(RunUntil(5000, [] { return !ReceivedOf(WM_LBUTTONUP).empty(); }))
       << "no WM_LBUTTONUP arrived";
 

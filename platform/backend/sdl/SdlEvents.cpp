@@ -69,6 +69,7 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
 }
 
 void SdlBackend::Handle(const SDL_Event& event) {
+  fprintf(stderr, "DEBUG event %x\n", event.type);
   MouseButton button = MouseButton::Left;
   switch (event.type) {
     case SDL_WINDOWEVENT:
