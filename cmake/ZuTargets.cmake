@@ -1,6 +1,6 @@
 # Helpers that keep the per-folder CMakeLists short.
 #
-# zu_layer(NAME DIR DEPS...)  a static library of every .cpp under DIR; the shared library
+# zu_layer(NAME DIR [EXCLUDE SUBDIR] DEPS...)  a static library of every .cpp under DIR; the shared library
 #                             ZuPackage10 is made of all layers (see platform/CMakeLists.txt).
 # zu_test(NAME DIR LIBS...)   a GoogleTest program of every .cpp under DIR, registered with ctest.
 # zu_fuzz(NAME SOURCE LIBS...) a libFuzzer target.
@@ -8,11 +8,16 @@
 set(ZU_LAYERS "" CACHE INTERNAL "")
 
 function(zu_layer name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 layer "" "EXCLUDE" "")
+  set(deps ${layer_UNPARSED_ARGUMENTS})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  if(layer_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${layer_EXCLUDE}/")
+  endif()
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${deps})
     return()
   endif()
   # The objects are compiled once: the static library serves tests and programs, the shared
@@ -21,7 +26,7 @@ function(zu_layer name dir)
   target_include_directories(${name}_objects PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/generated>)
-  target_link_libraries(${name}_objects PUBLIC ${ARGN})
+  target_link_libraries(${name}_objects PUBLIC ${deps})
   add_library(${name} STATIC)
   target_link_libraries(${name} PUBLIC ${name}_objects)
   set(ZU_LAYERS ${ZU_LAYERS} ${name}_objects CACHE INTERNAL "")

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libpng-dev zlib1g-dev libjpeg62-turbo-dev
-  libsdl2-dev xvfb xdotool
+  libsdl2-dev xvfb xdotool x11-apps
   libpango1.0-dev
 )
 

@@ -48,7 +48,8 @@ ZU_AVX2 void Avx2Row2x(std::uint8_t* Dst, const std::uint8_t* Src, std::ptrdiff_
   for (; column + 8 <= Width; column += 8) {
     const std::ptrdiff_t at = std::ptrdiff_t(column) * 8;
     // Lanes of `first`: pixels 0, 1 | 2, 3; of `second`: 4, 5 | 6, 7.
-    const __m256i first = _mm256_add_epi16(PairSums(top + at, shuffle), PairSums(bottom + at, shuffle));
+    const __m256i first =
+        _mm256_add_epi16(PairSums(top + at, shuffle), PairSums(bottom + at, shuffle));
     const __m256i second =
         _mm256_add_epi16(PairSums(top + at + 32, shuffle), PairSums(bottom + at + 32, shuffle));
     const __m256i packed =
@@ -64,7 +65,8 @@ ZU_AVX2 void Avx2Row2x(std::uint8_t* Dst, const std::uint8_t* Src, std::ptrdiff_
 // 128-bit lane.
 ZU_AVX2 __m256i Sum4x4Pair(const std::uint8_t* Src, std::ptrdiff_t SrcPitch, __m256i shuffle) {
   __m256i sums = PairSums(Src, shuffle);
-  for (int row = 1; row < 4; ++row) sums = _mm256_add_epi16(sums, PairSums(Src + row * SrcPitch, shuffle));
+  for (int row = 1; row < 4; ++row)
+    sums = _mm256_add_epi16(sums, PairSums(Src + row * SrcPitch, shuffle));
   return _mm256_srli_epi32(_mm256_madd_epi16(sums, _mm256_set1_epi16(1)), 4);
 }
 
@@ -82,7 +84,8 @@ ZU_AVX2 void Avx2Row4x(std::uint8_t* Dst, const std::uint8_t* Src, std::ptrdiff_
     const __m256i b45 = Sum4x4Pair(block + 64, SrcPitch, shuffle);
     const __m256i b67 = Sum4x4Pair(block + 96, SrcPitch, shuffle);
     // Lanes after the packs: pixels 0, 2, 4, 6 | 1, 3, 5, 7.
-    const __m256i packed = _mm256_packus_epi16(_mm256_packs_epi32(b01, b23), _mm256_packs_epi32(b45, b67));
+    const __m256i packed =
+        _mm256_packus_epi16(_mm256_packs_epi32(b01, b23), _mm256_packs_epi32(b45, b67));
     Store32(Dst + column * 4, _mm256_permutevar8x32_epi32(packed, order));
   }
   if (column < Width) {

@@ -13,8 +13,8 @@ namespace zu::detail {
 // Reduces one destination row of Width pixels (Width >= 1) from the source rows starting at
 // Src, SrcPitch bytes apart. Loads each block before storing its pixel and reads nothing past
 // the blocks, so Dst may lie on the first source row.
-using TResampleRow = void (*)(std::uint8_t* Dst, const std::uint8_t* Src,
-                              std::ptrdiff_t SrcPitch, int Width);
+using TResampleRow = void (*)(std::uint8_t* Dst, const std::uint8_t* Src, std::ptrdiff_t SrcPitch,
+                              int Width);
 
 struct TResampleKernel {
   const char* Name;

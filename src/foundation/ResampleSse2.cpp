@@ -14,8 +14,12 @@ namespace zu::detail {
 
 namespace {
 
-__m128i Load16(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-__m128i Load8(const std::uint8_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+__m128i Load16(const std::uint8_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+__m128i Load8(const std::uint8_t* p) {
+  return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+}
 void Store16(std::uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 void Store8(std::uint8_t* p, __m128i v) { _mm_storel_epi64(reinterpret_cast<__m128i*>(p), v); }
 void Store4(std::uint8_t* p, __m128i v) {
@@ -57,8 +61,8 @@ void Sse2Row2x(std::uint8_t* Dst, const std::uint8_t* Src, std::ptrdiff_t SrcPit
   if (column < Width) {
     const std::ptrdiff_t at = std::ptrdiff_t(column) * 8;
     const __m128i zero = _mm_setzero_si128();
-    const __m128i rows =
-        _mm_add_epi16(_mm_unpacklo_epi8(Load8(top + at), zero), _mm_unpacklo_epi8(Load8(bottom + at), zero));
+    const __m128i rows = _mm_add_epi16(_mm_unpacklo_epi8(Load8(top + at), zero),
+                                       _mm_unpacklo_epi8(Load8(bottom + at), zero));
     const __m128i block = _mm_srli_epi16(_mm_add_epi16(rows, _mm_srli_si128(rows, 8)), 2);
     Store4(Dst + column * 4, _mm_packus_epi16(block, block));
   }
@@ -71,8 +75,8 @@ __m128i Sum4x4Halves(const std::uint8_t* Src, std::ptrdiff_t SrcPitch) {
   __m128i sum = zero;
   for (int row = 0; row < 4; ++row) {
     const __m128i pixels = Load16(Src + row * SrcPitch);
-    sum = _mm_add_epi16(sum, _mm_add_epi16(_mm_unpacklo_epi8(pixels, zero),
-                                           _mm_unpackhi_epi8(pixels, zero)));
+    sum = _mm_add_epi16(
+        sum, _mm_add_epi16(_mm_unpacklo_epi8(pixels, zero), _mm_unpackhi_epi8(pixels, zero)));
   }
   return sum;
 }

@@ -22,9 +22,7 @@ struct TChannels {
   Integer Blue = 0;
 };
 
-TChannels ChannelsOf(TColor C) {
-  return {C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF};
-}
+TChannels ChannelsOf(TColor C) { return {C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF}; }
 
 TColor ColorOf(Integer Red, Integer Green, Integer Blue) {
   return TColor(win::RGB(Byte(Red), Byte(Green), Byte(Blue)));
@@ -53,11 +51,16 @@ Integer CorrectedChannel(Integer Channel, Single Factor) {
 
 Single LightnessFactorOf(TEdgeColorType Kind) {
   switch (Kind) {
-    case DarkerThanSurface: return -LightnessStep;
-    case DarkerDarkerThanSurface: return -LightnessDoubleStep;
-    case LighterThanSurface: return LightnessStep;
-    case LighterLighterThanSurface: return LightnessDoubleStep;
-    default: return 0;
+    case DarkerThanSurface:
+      return -LightnessStep;
+    case DarkerDarkerThanSurface:
+      return -LightnessDoubleStep;
+    case LighterThanSurface:
+      return LightnessStep;
+    case LighterLighterThanSurface:
+      return LightnessDoubleStep;
+    default:
+      return 0;
   }
 }
 
@@ -147,9 +150,12 @@ TColor GetRenderingColor(TEdgeColorType Kind, TColor C) {
   C = CheckTranslateColor(C);
   if (Kind == Contrast || Kind == EnhancedContrast) Kind = GetContrastColorType(C, Kind);
   switch (Kind) {
-    case SurfaceColor: return C;
-    case FullContrast: return GetFullContrastColor(C);
-    default: return CreateColorWithCorrectedLightness(C, LightnessFactorOf(Kind));
+    case SurfaceColor:
+      return C;
+    case FullContrast:
+      return GetFullContrastColor(C);
+    default:
+      return CreateColorWithCorrectedLightness(C, LightnessFactorOf(Kind));
   }
 }
 

@@ -1,5 +1,3 @@
-#include "platform/backend/headless/HeadlessBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,7 +5,9 @@
 #include <iterator>
 
 #include "PaintedWindow.h"
+#include "TempPath.h"
 #include "WaveBuilder.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/gdi/codecs/PngCodec.h"
 
 namespace backendtest {
@@ -78,7 +78,7 @@ TEST_F(HeadlessBackendTest, SavesClientAreaAndWholeWindowAsPngWithTheirPixels) {
   RECT client;
   GetClientRect(hwnd, &client);
 
-  const std::string path = ::testing::TempDir() + "headless_client.png";
+  const std::string path = TempPath("client.png");
   ASSERT_TRUE(backend_.SavePng(hwnd, path, PictureArea::Client));
   std::ifstream in(path, std::ios::binary);
   const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), {}};
@@ -152,13 +152,23 @@ TEST_F(HeadlessBackendTest, FollowsMovesResizesVisibilityAndDestruction) {
   DestroyWindow(hwnd);
   EXPECT_EQ(backend_.Picture(hwnd), nullptr);
   EXPECT_TRUE(backend_.EncodePng(hwnd).empty());
-  EXPECT_FALSE(backend_.SavePng(hwnd, ::testing::TempDir() + "gone.png"));
+  EXPECT_FALSE(backend_.SavePng(hwnd, TempPath("gone.png")));
 }
 
-TEST_F(HeadlessBackendTest, AnswersThatNothingCanArriveAndKeepsTheCursorShape) {
+TEST_F(HeadlessBackendTest, GetMessageWaitsForATimerOnTheManualClockAndFailsWithNothingToWaitFor) {
+  HWND hwnd = CaptionedWindow();
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  SetTimer(hwnd, 3, 250, nullptr);
+  ASSERT_EQ(GetMessageA(&msg, nullptr, 0, 0), 1);
+  EXPECT_EQ(msg.message, UINT(WM_TIMER));
+  EXPECT_EQ(backend_.GetClock().Now(), 1250u) << "the wait moved the clock, not real time";
+  KillTimer(hwnd, 3);
+  EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), -1) << "nothing can ever arrive";
   EXPECT_FALSE(backend_.HasDisplay());
-  EXPECT_FALSE(backend_.WaitForInput(100));
-  EXPECT_EQ(backend_.GetClock().Now(), 1000u);
+}
+
+TEST_F(HeadlessBackendTest, KeepsTheCursorShape) {
   SetCursor(LoadCursorA(nullptr, IDC_IBEAM));
   EXPECT_EQ(backend_.CursorShape(), 32513);
 }

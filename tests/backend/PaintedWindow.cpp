@@ -81,8 +81,7 @@ void UnregisterPaintedWindow() {
   UnregisterClassA("PaintedWindow", nullptr);
 }
 
-HWND CreatePaintedWindow(DWORD style, int left, int top, int width, int height,
-                         const char* title) {
+HWND CreatePaintedWindow(DWORD style, int left, int top, int width, int height, const char* title) {
   return CreateWindowExA(0, "PaintedWindow", title, style, left, top, width, height, nullptr,
                          nullptr, nullptr, nullptr);
 }

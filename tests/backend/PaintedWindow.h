@@ -37,8 +37,6 @@ HWND CreatePaintedWindow(DWORD style, int left, int top, int width, int height,
 // The received messages of one kind, in order.
 std::vector<Received> ReceivedOf(UINT message);
 
-inline POINT PointOf(LPARAM lParam) {
-  return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-}
+inline POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
 }  // namespace backendtest

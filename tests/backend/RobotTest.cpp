@@ -1,11 +1,10 @@
-#include "support/Robot.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "PaintedWindow.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "support/Robot.h"
 
 namespace backendtest {
 namespace {

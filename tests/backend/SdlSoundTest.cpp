@@ -1,5 +1,3 @@
-#include "platform/backend/sdl/SdlSound.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,7 +7,9 @@
 #include <iterator>
 
 #include "ScopedEnvironment.h"
+#include "TempPath.h"
 #include "WaveBuilder.h"
+#include "platform/backend/sdl/SdlSound.h"
 #include "platform/classes/Resources.h"
 #include "platform/user/Sound.h"
 
@@ -31,7 +31,7 @@ SoundRequest MemoryRequest(const Bytes& wave, win::DWORD flags) {
 class SdlSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    output_ = ::testing::TempDir() + "sdl_sound_output.raw";
+    output_ = TempPath("sound_output.raw");
     environment_.Set("SDL_AUDIODRIVER", "disk");
     environment_.Set("SDL_DISKAUDIOFILE", output_);
     environment_.Set("SDL_DISKAUDIODELAY", "1");
@@ -78,7 +78,7 @@ TEST_F(SdlSoundTest, PlaysTheWholeSoundConvertedToTheDeviceFormat) {
 TEST_F(SdlSoundTest, FindsTheSoundInMemoryInTheResourcesAndInFiles) {
   const Bytes wave = PcmWave(441, 2, 44100, 16);
   vcl::RegisterResource(vcl::TResourceName("WAVE"), vcl::TResourceName(4242), wave);
-  const std::string file = ::testing::TempDir() + "sdl_sound_test.wav";
+  const std::string file = TempPath("sound.wav");
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(wave.data()), std::streamsize(wave.size()));
 

@@ -11,6 +11,7 @@
 #include "ChildProcess.h"
 #include "PaintedWindow.h"
 #include "ScopedEnvironment.h"
+#include "TempPath.h"
 #include "XwdImage.h"
 #include "platform/backend/sdl/SdlBackend.h"
 
@@ -32,6 +33,10 @@ class SdlXvfbTest : public ::testing::Test {
     ASSERT_TRUE(xvfb_.Start(320, 240, 10000)) << "Xvfb did not start";
     environment_.Set("DISPLAY", xvfb_.Display());
     environment_.Set("SDL_VIDEODRIVER", "x11");
+    // Xvfb has no GPU: SDL's software renderer on the plain X framebuffer keeps the GL driver
+    // (and what it keeps allocated until exit) out of the test.
+    environment_.Set("SDL_RENDER_DRIVER", "software");
+    environment_.Set("SDL_FRAMEBUFFER_ACCELERATION", "0");
     sdl_ = SdlBackend::Create();
     ASSERT_NE(sdl_, nullptr) << "SDL video does not start on " << xvfb_.Display();
     backend::Install(sdl_.get());
@@ -76,17 +81,14 @@ class SdlXvfbTest : public ::testing::Test {
   // xwd is installed, else read back from the window's renderer.
   std::optional<ScreenRgb> ScreenAt(HWND hwnd, POINT inWindow) {
     if (OnPath("xwd")) {
-      const std::string path = ::testing::TempDir() + "zu_xvfb_screen.xwd";
-      auto rc = RunProgram({"xwd", "-root", "-silent", "-display", xvfb_.Display(), "-out", path},
-                     10000);
-      fprintf(stderr, "DEBUG xwd rc %d\n", rc ? *rc : -999);
-      if (rc != 0)
+      const std::string path = TempPath("screen.xwd");
+      if (RunProgram({"xwd", "-root", "-silent", "-display", xvfb_.Display(), "-out", path},
+                     10000) != 0)
         return std::nullopt;
       std::ifstream in(path, std::ios::binary);
       const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), {}};
-      if (!getenv("KEEP")) std::remove(path.c_str());
+      std::remove(path.c_str());
       const std::optional<XwdImage> screen = XwdImage::Parse(file);
-      fprintf(stderr, "DEBUG file %zu parsed %d\n", file.size(), int(bool(screen)));
       if (!screen) return std::nullopt;
       return screen->At(kLeft + inWindow.x, kTop + inWindow.y);
     }
@@ -103,8 +105,8 @@ class SdlXvfbTest : public ::testing::Test {
 };
 
 TEST_F(SdlXvfbTest, ARealClickReachesTheWindowProcedureAndTheScreenShowsTheAnswer) {
-  HWND hwnd = CreatePaintedWindow(WS_POPUP | WS_BORDER | WS_VISIBLE, kLeft, kTop, kWidth, kHeight,
-                                  kTitle);
+  HWND hwnd =
+      CreatePaintedWindow(WS_POPUP | WS_BORDER | WS_VISIBLE, kLeft, kTop, kWidth, kHeight, kTitle);
   ASSERT_NE(hwnd, nullptr);
   UpdateWindow(hwnd);
   const std::string xid = XWindowId();

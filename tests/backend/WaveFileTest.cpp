@@ -1,8 +1,7 @@
-#include "platform/backend/WaveFile.h"
-
 #include <gtest/gtest.h>
 
 #include "WaveBuilder.h"
+#include "platform/backend/WaveFile.h"
 
 namespace backendtest {
 namespace {
@@ -80,10 +79,8 @@ TEST(WaveFileTest, RefusesWhatItCannotPlay) {
       {"not WAVE", RiffBuilder().Chunk("fmt ", FormatBody(1, 8000, 8)).Build("AVI ")},
       {"no format", RiffBuilder().Chunk("data", samples).Build()},
       {"no data", RiffBuilder().Chunk("fmt ", FormatBody(1, 8000, 8)).Build()},
-      {"data before format", RiffBuilder()
-                                 .Chunk("data", samples)
-                                 .Chunk("fmt ", FormatBody(1, 8000, 8))
-                                 .Build()},
+      {"data before format",
+       RiffBuilder().Chunk("data", samples).Chunk("fmt ", FormatBody(1, 8000, 8)).Build()},
       {"short format", withFormat(shortFormat)},
       {"ADPCM", withFormat(FormatBody(1, 8000, 4, 2))},
       {"extensible float", withFormat(extensibleFloat)},
@@ -92,8 +89,7 @@ TEST(WaveFileTest, RefusesWhatItCannotPlay) {
       {"no channels", withFormat(FormatBody(0, 8000, 8))},
       {"rate 0", withFormat(FormatBody(1, 0, 8))},
       {"rate too high", withFormat(FormatBody(1, 400000, 8))},
-      {"format chunk past the end",
-       RiffBuilder().Chunk("fmt ", Bytes(8, 0), 16).Build()},
+      {"format chunk past the end", RiffBuilder().Chunk("fmt ", Bytes(8, 0), 16).Build()},
   };
   for (const auto& c : cases) EXPECT_FALSE(ParseWave(c.file)) << c.what;
 }

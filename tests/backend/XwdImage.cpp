@@ -50,8 +50,7 @@ std::optional<XwdImage> XwdImage::Parse(const std::vector<std::uint8_t>& file) {
   image.FWidth = int(field(kWidth));
   image.FHeight = int(field(kHeight));
   image.FBytesPerLine = int(field(kBytesPerLine));
-  // Dumps of a DirectColor screen say 24 bits per pixel over rows of 32-bit pixels.
-  image.FBytesPerPixel = image.FBytesPerLine >= image.FWidth * 4 ? 4 : int(bits / 8);
+  image.FBytesPerPixel = int(bits / 8);
   image.FMsbFirst = field(kByteOrder) == 1;
   for (int c = 0; c < 3; ++c) image.FMasks[c] = field(kRedMask + c);
   image.FPixels = std::size_t(field(kHeaderSize)) + field(kColours) * kColourEntrySize;

@@ -29,11 +29,11 @@ KeyStroke StrokeFor(char c) {
     char plain, shifted;
     BYTE vk;
   } kKeys[] = {
-      {' ', ' ', VK_SPACE},         {'\r', '\r', VK_RETURN},     {'\n', '\n', VK_RETURN},
-      {'\t', '\t', VK_TAB},         {'\b', '\b', VK_BACK},       {';', ':', VK_OEM_1},
-      {'=', '+', VK_OEM_PLUS},      {',', '<', VK_OEM_COMMA},    {'-', '_', VK_OEM_MINUS},
-      {'.', '>', VK_OEM_PERIOD},    {'/', '?', VK_OEM_2},        {'`', '~', VK_OEM_3},
-      {'[', '{', VK_OEM_4},         {'\\', '|', VK_OEM_5},       {']', '}', VK_OEM_6},
+      {' ', ' ', VK_SPACE},      {'\r', '\r', VK_RETURN},  {'\n', '\n', VK_RETURN},
+      {'\t', '\t', VK_TAB},      {'\b', '\b', VK_BACK},    {';', ':', VK_OEM_1},
+      {'=', '+', VK_OEM_PLUS},   {',', '<', VK_OEM_COMMA}, {'-', '_', VK_OEM_MINUS},
+      {'.', '>', VK_OEM_PERIOD}, {'/', '?', VK_OEM_2},     {'`', '~', VK_OEM_3},
+      {'[', '{', VK_OEM_4},      {'\\', '|', VK_OEM_5},    {']', '}', VK_OEM_6},
       {'\'', '"', VK_OEM_7},
   };
   for (const auto& key : kKeys) {

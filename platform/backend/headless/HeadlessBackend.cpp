@@ -37,6 +37,10 @@ RECT AreaInWindow(HWND hwnd, const WindowPicture& picture, PictureArea area) {
 
 }  // namespace
 
+HeadlessBackend::~HeadlessBackend() {
+  if (&Current() == this) Install(nullptr);
+}
+
 void HeadlessBackend::CreateTopLevel(HWND hwnd, const RECT& rect) {
   WindowPicture& picture = FPictures[hwnd];
   picture = WindowPicture{};
@@ -75,6 +79,12 @@ bool HeadlessBackend::PlaySound(const SoundRequest& request) {
   if (request.data) sound.data.assign(request.data, request.data + request.size);
   FSounds.push_back(std::move(sound));
   return false;
+}
+
+bool HeadlessBackend::WaitForInput(std::uint32_t timeout) {
+  if (timeout == 0xFFFFFFFF) return false;
+  FClock.Sleep(timeout);
+  return true;
 }
 
 const WindowPicture* HeadlessBackend::Picture(HWND hwnd) const {

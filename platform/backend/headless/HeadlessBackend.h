@@ -40,6 +40,8 @@ enum class PictureArea { Client, Window };
 class HeadlessBackend final : public Backend {
  public:
   explicit HeadlessBackend(std::uint64_t clockStart = 0) : FClock(clockStart) {}
+  // Uninstalls itself when it is the installed backend.
+  ~HeadlessBackend() override;
 
   ManualClock& GetClock() override { return FClock; }
   bool HasDisplay() const override { return false; }
@@ -51,8 +53,9 @@ class HeadlessBackend final : public Backend {
   void SetCursorShape(WORD cursorId) override { FCursorShape = cursorId; }
   // Records the request; nothing is heard, so it answers false.
   bool PlaySound(const SoundRequest& request) override;
-  // Nothing can arrive: answers false at once.
-  bool WaitForInput(std::uint32_t) override { return false; }
+  // Returns at once. No input ever arrives, so a wait without limit answers false; a limited
+  // wait (for a timer) moves the clock on by the timeout instead of waiting, and answers true.
+  bool WaitForInput(std::uint32_t timeout) override;
 
   // The window's picture, nullptr for a window the backend does not know (or no longer).
   const WindowPicture* Picture(HWND hwnd) const;

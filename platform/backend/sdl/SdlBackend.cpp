@@ -49,6 +49,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create() {
   // Ctrl+C must still end the program, and the window system decides when it quits.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The click that activates a window reaches it, as WM_MOUSEACTIVATE decides; SDL would drop a
+  // click that arrives together with the focus.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   // Characters come from the keys (TranslateMessage), not from an input method.
   SDL_StopTextInput();
@@ -113,7 +116,8 @@ void SdlBackend::MoveTopLevel(HWND hwnd, const RECT& rect) {
   SDL_SetWindowPosition(view->window, rect.left, rect.top);
   int w = 0, h = 0;
   SDL_GetWindowSize(view->window, &w, &h);
-  if (w != Width(rect) || h != Height(rect)) SDL_SetWindowSize(view->window, Width(rect), Height(rect));
+  if (w != Width(rect) || h != Height(rect))
+    SDL_SetWindowSize(view->window, Width(rect), Height(rect));
 }
 
 void SdlBackend::ShowTopLevel(HWND hwnd, bool visible) {
@@ -133,10 +137,12 @@ void SdlBackend::ShowTopLevel(HWND hwnd, bool visible) {
 void SdlBackend::Present(HWND hwnd, const gdi::Surface& pixels, const RECT& dirty) {
   View* view = Find(hwnd);
   if (!view || pixels.Empty()) return;
-  RECT area{std::clamp<LONG>(dirty.left, 0, pixels.width), std::clamp<LONG>(dirty.top, 0, pixels.height),
+  RECT area{std::clamp<LONG>(dirty.left, 0, pixels.width),
+            std::clamp<LONG>(dirty.top, 0, pixels.height),
             std::clamp<LONG>(dirty.right, 0, pixels.width),
             std::clamp<LONG>(dirty.bottom, 0, pixels.height)};
-  if (!view->texture || view->textureWidth != pixels.width || view->textureHeight != pixels.height) {
+  if (!view->texture || view->textureWidth != pixels.width ||
+      view->textureHeight != pixels.height) {
     if (view->texture) SDL_DestroyTexture(view->texture);
     // The fourth byte of the window's pixels is not alpha: show every pixel opaque.
     view->texture = SDL_CreateTexture(view->renderer, SDL_PIXELFORMAT_RGB888,

@@ -24,6 +24,7 @@ class SdlBackend final : public Backend {
  public:
   // nullptr when SDL's video cannot start (no display).
   static std::unique_ptr<SdlBackend> Create();
+  // Uninstalls itself when it is the installed backend.
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -41,7 +42,8 @@ class SdlBackend final : public Backend {
   // as a person can always do something.
   bool WaitForInput(std::uint32_t timeout) override;
 
-  // Handles every pending SDL event without waiting.
+  // Handles every pending SDL event without waiting. WaitForInput does this whenever the queue
+  // runs dry; a loop that only ever peeks at the queue calls it itself.
   void PollEvents();
   // What the SDL window of a top-level window shows, read back from its renderer as 0xAARRGGBB
   // values, row by row; empty for an unknown window.

@@ -69,7 +69,6 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
 }
 
 void SdlBackend::Handle(const SDL_Event& event) {
-  fprintf(stderr, "DEBUG event %x\n", event.type);
   MouseButton button = MouseButton::Left;
   switch (event.type) {
     case SDL_WINDOWEVENT:
@@ -82,16 +81,16 @@ void SdlBackend::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (!ButtonOf(event.button.button, &button)) break;
-      InjectPointer(FindByWindowId(event.button.windowID), event.button.x, event.button.y,
-                    event.type == SDL_MOUSEBUTTONDOWN ? MouseAction::ButtonDown
-                                                      : MouseAction::ButtonUp,
-                    button);
+      InjectPointer(
+          FindByWindowId(event.button.windowID), event.button.x, event.button.y,
+          event.type == SDL_MOUSEBUTTONDOWN ? MouseAction::ButtonDown : MouseAction::ButtonUp,
+          button);
       break;
     case SDL_MOUSEWHEEL: {
       const int flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
       if (event.wheel.y)
-        InjectMouse(MouseInput{MouseAction::Wheel, FPointer, button,
-                               flip * event.wheel.y * WHEEL_DELTA});
+        InjectMouse(
+            MouseInput{MouseAction::Wheel, FPointer, button, flip * event.wheel.y * WHEEL_DELTA});
       if (event.wheel.x)
         InjectMouse(MouseInput{MouseAction::HorizontalWheel, FPointer, button,
                                flip * event.wheel.x * WHEEL_DELTA});

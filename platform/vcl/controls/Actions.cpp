@@ -45,9 +45,9 @@ void TBasicAction::SetOnExecute(const TNotifyEvent& Value) {
   Change();
 }
 
+// The links were told of the property itself; Change tells the action's own listener.
 void TBasicAction::Change() {
-  std::vector<TBasicActionLink*> clients = FClients;
-  for (TBasicActionLink* link : clients) link->Change();
+  if (FOnChange) FOnChange(this);
 }
 
 void TBasicAction::Notification(TComponent* AComponent, TOperation Operation) {
@@ -117,6 +117,11 @@ TContainedAction::~TContainedAction() { SetActionList(nullptr); }
 void TContainedAction::BeforeDestruction() {
   SetActionList(nullptr);
   TBasicAction::BeforeDestruction();
+}
+
+void TContainedAction::Change() {
+  TBasicAction::Change();
+  if (FActionList) FActionList->Change();
 }
 
 bool TContainedAction::Execute() {

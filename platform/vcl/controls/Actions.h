@@ -51,9 +51,10 @@ class TBasicAction : public TComponent {
 
   TNotifyEvent FOnExecute;
   TNotifyEvent FOnUpdate;
+  TNotifyEvent FOnChange;
 
  protected:
-  // Tells every link that something changed.
+  // Runs after every change of a property.
   virtual void Change();
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
@@ -142,10 +143,16 @@ class TContainedAction : public TBasicAction {
   void SetIndex(Integer Value);
 
   bool HasParent() const override { return FActionList != nullptr; }
+
+ protected:
+  void Change() override;
+
+ public:
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* AParent) override;
 
  private:
+  friend class TCustomActionList;
   TCustomActionList* FActionList = nullptr;
   String FCategory;
 };

@@ -193,7 +193,7 @@ class TControl : public TComponent {
   // ---- Mouse (ControlMouse.cpp)
   bool GetMouseCapture() const;
   void SetMouseCapture(bool Value);
-  // What a click does: OnClick, or the action when OnClick is the action's own.
+  // What a click does: OnClick when assigned, otherwise the action's Execute.
   virtual void Click();
   virtual void DblClick();
 
@@ -304,20 +304,19 @@ class TControl : public TComponent {
   TControlState FControlState;
   TColor FColor = clWindow;
   String FText;
+  bool FVisible = true;
 
  private:
   void FontChanged(TObject* Sender);
   void ConstraintsChanged(TObject* Sender);
   void DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Shift);
   void DoMouseUp(TMessage& Message, TMouseButton Button);
-  bool IsOnClickStored() const;
   void ClearGuards();
 
   TAlign FAlign = alNone;
   TAnchors FAnchors{akLeft, akTop};
   TSizeConstraints* FConstraints = nullptr;
   bool FAutoSize = false;
-  bool FVisible = true;
   bool FEnabled = true;
   bool FParentColor = true;
   TFont* FFont = nullptr;

@@ -30,7 +30,7 @@ bool TControlActionLink::IsVisibleLinked() const {
 }
 
 bool TControlActionLink::IsOnExecuteLinked() const {
-  return TActionLink::IsOnExecuteLinked() && FClient->FOnClick == FAction->FOnExecute;
+  return TActionLink::IsOnExecuteLinked() && !FClient->FOnClick;
 }
 
 void TControlActionLink::SetCaption(const String& Value) {
@@ -53,8 +53,7 @@ void TControlActionLink::SetVisible(bool Value) {
   if (IsVisibleLinked()) FClient->SetVisible(Value);
 }
 
-void TControlActionLink::SetOnExecute(const TNotifyEvent& Value) {
-  if (IsOnExecuteLinked()) FClient->FOnClick = Value;
-}
+// The client runs the action's OnExecute through Execute; nothing to copy.
+void TControlActionLink::SetOnExecute(const TNotifyEvent& Value) { (void)Value; }
 
 }  // namespace vcl

@@ -39,25 +39,18 @@ void TControl::ActionChange(TObject* Sender, bool CheckDefaults) {
   if (!CheckDefaults || FHint.empty()) SetHint(action->GetHint());
   if (!CheckDefaults || FVisible) SetVisible(action->GetVisible());
   if (!CheckDefaults || FHelpContext == 0) SetHelpContext(action->GetHelpContext());
-  if (!CheckDefaults || !FOnClick) FOnClick = action->FOnExecute;
 }
 
 void TControl::InitiateAction() {
   if (FActionLink) FActionLink->Update();
 }
 
-bool TControl::IsOnClickStored() const {
-  return !FActionLink || !FActionLink->IsOnExecuteLinked();
-}
-
+// A control's own OnClick takes precedence over its action.
 void TControl::Click() {
-  TBasicAction* action = GetAction();
-  if (FOnClick && action && !(FOnClick == action->FOnExecute)) {
+  if (FOnClick) {
     FOnClick(this);
   } else if (!IsDesigning() && FActionLink) {
     FActionLink->Execute(this);
-  } else if (FOnClick) {
-    FOnClick(this);
   }
 }
 

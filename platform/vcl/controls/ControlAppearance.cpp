@@ -57,8 +57,15 @@ void TControl::ClearGuards() {
   }
 }
 
+// Properties read from a file came without the parent's notices; they follow now.
 void TControl::Loaded() {
   TComponent::Loaded();
+  if (FParent) {
+    Perform(CM_PARENTCOLORCHANGED, 0, 0);
+    Perform(CM_PARENTFONTCHANGED, 0, 0);
+    Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
+    Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
+  }
   if (FActionLink) ActionChange(FActionLink->GetAction(), true);
   UpdateAnchorRules();
   if (FAutoSize) AdjustSize();

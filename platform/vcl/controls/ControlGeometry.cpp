@@ -1,6 +1,7 @@
 // TControl: parent, bounds, client area, coordinates, alignment, anchors and constraints.
 #include <algorithm>
 
+#include "platform/user/Rect.h"
 #include "platform/gdi/MulDiv.h"
 #include "platform/rtl/Format.h"
 #include "platform/vcl/controls/ControlConsts.h"
@@ -179,19 +180,19 @@ TRect TControl::AnchoredBounds(Integer ParentWidth, Integer ParentHeight) const 
     if (FAnchors.Contains(akLeft)) {
       r.right += dx;
     } else {
-      OffsetRect(&r, dx, 0);
+      win::OffsetRect(&r, dx, 0);
     }
   } else if (!FAnchors.Contains(akLeft)) {
-    OffsetRect(&r, dx / 2, 0);
+    win::OffsetRect(&r, dx / 2, 0);
   }
   if (FAnchors.Contains(akBottom)) {
     if (FAnchors.Contains(akTop)) {
       r.bottom += dy;
     } else {
-      OffsetRect(&r, 0, dy);
+      win::OffsetRect(&r, 0, dy);
     }
   } else if (!FAnchors.Contains(akTop)) {
-    OffsetRect(&r, 0, dy / 2);
+    win::OffsetRect(&r, 0, dy / 2);
   }
   return r;
 }

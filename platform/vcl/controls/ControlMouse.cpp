@@ -1,4 +1,5 @@
 // TControl: mouse messages, capture, clicks, the wheel, and mouse enter and leave.
+#include "platform/user/Rect.h"
 #include "platform/user/Input.h"
 #include "platform/vcl/controls/DeletionGuard.h"
 #include "platform/vcl/controls/WinControl.h"
@@ -156,7 +157,7 @@ void TControl::WMCancelMode(TMessage&) {
     if (FControlState.Contains(csLButtonDown)) {
       // Let the control finish its press as if released outside.
       FControlState.Exclude(csClicked);
-      Perform(win::WM_LBUTTONUP, 0, win::MAKELPARAM(WORD(-1), WORD(-1)));
+      Perform(win::WM_LBUTTONUP, 0, win::MAKELPARAM(win::WORD(-1), win::WORD(-1)));
     }
   }
 }
@@ -164,7 +165,7 @@ void TControl::WMCancelMode(TMessage&) {
 // The wheel message carries screen coordinates; the event gets them too.
 void TControl::WMMouseWheel(TMessage& Message) {
   const TPoint pos = MousePos(Message);
-  TMessage wheel{CM_MOUSEWHEEL, Message.WParam, win::MAKELPARAM(WORD(pos.x), WORD(pos.y)), 0};
+  TMessage wheel{CM_MOUSEWHEEL, Message.WParam, win::MAKELPARAM(win::WORD(pos.x), win::WORD(pos.y)), 0};
   CMMouseWheel(wheel);
   if (wheel.Result == 0) {
     DefaultHandler(Message);

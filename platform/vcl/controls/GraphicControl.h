@@ -10,6 +10,7 @@ namespace vcl {
 class TGraphicControl : public TControl {
   ZU_CLASS(TGraphicControl, TControl)
 
+  void Dispatch(TMessage& Message) override;
   explicit TGraphicControl(TComponent* AOwner);
   ~TGraphicControl() override;
 
@@ -17,7 +18,6 @@ class TGraphicControl : public TControl {
 
  protected:
   virtual void Paint() {}
-  void Dispatch(TMessage& Message) override;
   // WM_PAINT from the parent's PaintControls, with the DC in WParam already moved and clipped.
   virtual void WMPaint(TMessage& Message);
 

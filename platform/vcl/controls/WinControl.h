@@ -117,6 +117,10 @@ class TWinControl : public TControl {
   // window, by their bounds), graphic children by their bounds.
   void ScrollBy(Integer DeltaX, Integer DeltaY);
 
+  void WndProc(TMessage& Message) override;
+  void Dispatch(TMessage& Message) override;
+  void DefaultHandler(TMessage& Message) override;
+
   // ---- Events
   TKeyEvent FOnKeyDown;
   TKeyPressEvent FOnKeyPress;
@@ -168,11 +172,6 @@ class TWinControl : public TControl {
   void PaintHandler(TMessage& Message);
   virtual void PaintWindow(win::HDC DC);
 
-  // ---- Message table
-  void WndProc(TMessage& Message) override;
-  void Dispatch(TMessage& Message) override;
-  void DefaultHandler(TMessage& Message) override;
-
   virtual void WMPaint(TMessage& Message);
   virtual void WMEraseBkgnd(TMessage& Message);
   virtual void WMSize(TMessage& Message);
@@ -191,6 +190,7 @@ class TWinControl : public TControl {
   virtual void WMVScroll(TMessage& Message);
   virtual void WMSysColorChange(TMessage& Message);
   virtual void WMNCDestroy(TMessage& Message);
+  virtual void WMNCCalcSize(TMessage& Message);
   void WMWindowPosChanged(TMessage& Message) override;
   virtual void CNKeyDown(TMessage& Message);
   virtual void CNKeyUp(TMessage& Message);

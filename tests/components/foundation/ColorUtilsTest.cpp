@@ -1,15 +1,16 @@
-#include "src/foundation/ZuColorUtils.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/gdi/WinTypes.h"
+#include "src/foundation/ZuColorUtils.h"
 
 namespace {
 
 using namespace zu;
 using vcl::TColor;
 
-TColor Rgb(int r, int g, int b) { return TColor(win::RGB(win::BYTE(r), win::BYTE(g), win::BYTE(b))); }
+TColor Rgb(int r, int g, int b) {
+  return TColor(win::RGB(win::BYTE(r), win::BYTE(g), win::BYTE(b)));
+}
 
 constexpr TColor kSilver = 0xC0C0C0;  // clBtnFace in the classic scheme
 
@@ -128,7 +129,8 @@ TEST(ColorUtilsTest, ContrastTypesCountOnlyBlackAsDark) {
       {vcl::clNavy, EnhancedContrast, DarkerDarkerThanSurface},
       {vcl::clWhite, FullContrast, DarkerDarkerThanSurface},
   };
-  for (const Case& c : cases) EXPECT_EQ(GetContrastColorType(c.C, c.Kind), c.Expected) << std::hex << c.C;
+  for (const Case& c : cases)
+    EXPECT_EQ(GetContrastColorType(c.C, c.Kind), c.Expected) << std::hex << c.C;
 
   EXPECT_EQ(GetFullContrastColor(vcl::clBlack), vcl::clWhite);
   EXPECT_EQ(GetFullContrastColor(Rgb(0, 1, 0)), vcl::clBlack);
@@ -156,7 +158,8 @@ TEST(ColorUtilsTest, RenderingColors) {
       {Contrast, vcl::clBtnFace, Rgb(134, 134, 134)},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(GetRenderingColor(c.Kind, c.C), c.Expected) << "kind " << c.Kind << std::hex << " colour " << c.C;
+    EXPECT_EQ(GetRenderingColor(c.Kind, c.C), c.Expected)
+        << "kind " << c.Kind << std::hex << " colour " << c.C;
   }
 }
 
@@ -170,7 +173,7 @@ TEST(ColorUtilsTest, ColorFromString) {
       {"#FF8000", Rgb(255, 128, 0)},
       {"#12345678", Rgb(0x12, 0x34, 0x56)},  // only six digits are read
       {"#ff80", Rgb(255, 128, 0)},
-      {"#ff8", Rgb(255, 0, 0)},  // a lone digit writes nothing
+      {"#ff8", Rgb(255, 0, 0)},     // a lone digit writes nothing
       {"#ff:000", Rgb(255, 0, 0)},  // ':' is no hex digit, and reading stops there
       {"#zzzzzz", vcl::clBlack},
       {"#", vcl::clBlack},
@@ -182,7 +185,8 @@ TEST(ColorUtilsTest, ColorFromString) {
       {"", kDefault},
       {"12abc", kDefault},
   };
-  for (const Case& c : cases) EXPECT_EQ(GetColorFromString(c.Text, kDefault), c.Expected) << '"' << c.Text << '"';
+  for (const Case& c : cases)
+    EXPECT_EQ(GetColorFromString(c.Text, kDefault), c.Expected) << '"' << c.Text << '"';
 }
 
 }  // namespace

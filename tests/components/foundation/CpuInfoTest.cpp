@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <map>
-#include <string>
 
 #include "src/foundation/ZuUtils.h"
 
@@ -61,12 +60,14 @@ TEST(CpuInfoTest, FeatureDetection) {
       {"Pentium", TFakeCPU::Make("GenuineIntel", 0x525), 0b1, false},
       {"Pentium MMX", TFakeCPU::Make("GenuineIntel", 0x543, kMMX), 0b11, true},
       {"Pentium 4", TFakeCPU::Make("GenuineIntel", 0xF29, kMMX | kSSE | kSSE2), 0b1111, true},
-      {"Athlon", TFakeCPU::Make("AuthenticAMD", 0x642, kMMX).Extended(0x80000001u, k3DNow | k3DNowExt),
+      {"Athlon",
+       TFakeCPU::Make("AuthenticAMD", 0x642, kMMX).Extended(0x80000001u, k3DNow | k3DNowExt),
        0b110011, true},
-      {"K6-2", TFakeCPU::Make("AuthenticAMD", 0x580, kMMX).Extended(0x80000008u, k3DNow), 0b010011, true},
+      {"K6-2", TFakeCPU::Make("AuthenticAMD", 0x580, kMMX).Extended(0x80000008u, k3DNow), 0b010011,
+       true},
       // Extended features are read only when function 0x80000001 exists.
-      {"no extended function", TFakeCPU::Make("AuthenticAMD", 0x642, kMMX).Extended(0x80000000u, k3DNow),
-       0b11, true},
+      {"no extended function",
+       TFakeCPU::Make("AuthenticAMD", 0x642, kMMX).Extended(0x80000000u, k3DNow), 0b11, true},
       // The family is bits 8..11 only.
       {"family in the wrong bits", TFakeCPU::Make("GenuineIntel", 0x1040, kMMX), 0, false},
   };

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -24,11 +23,12 @@ struct TNamedResampler {
 
 // The public entry point and every kernel this processor can run.
 std::vector<TNamedResampler> Resamplers(int Scale) {
-  std::vector<TNamedResampler> all{{"public", Scale == 2 ? zu::ZuResample2x32MMX : zu::ZuResample4x32MMX}};
+  std::vector<TNamedResampler> all{
+      {"public", Scale == 2 ? zu::ZuResample2x32MMX : zu::ZuResample4x32MMX}};
   for (const zu::detail::TResampleKernel* kernel : zu::detail::RunnableKernels()) {
     const zu::detail::TResampleRow row = Scale == 2 ? kernel->Row2x : kernel->Row4x;
-    all.push_back({kernel->Name, [row, Scale](void* Dst, int DstPitch, const TRect& R, const void* Src,
-                                              int SrcPitch, int X, int Y) {
+    all.push_back({kernel->Name, [row, Scale](void* Dst, int DstPitch, const TRect& R,
+                                              const void* Src, int SrcPitch, int X, int Y) {
                      zu::detail::ResampleRect(row, Scale, Dst, DstPitch, R, Src, SrcPitch, X, Y);
                    }});
   }
@@ -36,15 +36,16 @@ std::vector<TNamedResampler> Resamplers(int Scale) {
 }
 
 // The contract written out directly: the truncated mean of each byte over the block.
-void ReferenceResample(int Scale, std::uint8_t* Dst, int DstPitch, const TRect& R, const std::uint8_t* Src,
-                       int SrcPitch, int X, int Y) {
+void ReferenceResample(int Scale, std::uint8_t* Dst, int DstPitch, const TRect& R,
+                       const std::uint8_t* Src, int SrcPitch, int X, int Y) {
   for (int k = 0; k < R.bottom - R.top; ++k) {
     for (int j = 0; j < R.right - R.left; ++j) {
       for (int lane = 0; lane < 4; ++lane) {
         unsigned sum = 0;
         for (int a = 0; a < Scale; ++a) {
           for (int b = 0; b < Scale; ++b) {
-            sum += Src[std::ptrdiff_t(Y + Scale * k + a) * SrcPitch + std::ptrdiff_t(X + Scale * j + b) * 4 + lane];
+            sum += Src[std::ptrdiff_t(Y + Scale * k + a) * SrcPitch +
+                       std::ptrdiff_t(X + Scale * j + b) * 4 + lane];
           }
         }
         Dst[std::ptrdiff_t(R.top + k) * DstPitch + std::ptrdiff_t(R.left + j) * 4 + lane] =
@@ -67,7 +68,8 @@ struct TPicture {
   int Pitch;
 };
 
-std::ptrdiff_t FirstDifference(const std::vector<std::uint8_t>& A, const std::vector<std::uint8_t>& B) {
+std::ptrdiff_t FirstDifference(const std::vector<std::uint8_t>& A,
+                               const std::vector<std::uint8_t>& B) {
   for (std::size_t i = 0; i < A.size(); ++i) {
     if (A[i] != B[i]) return std::ptrdiff_t(i);
   }
@@ -90,14 +92,16 @@ struct TRun {
   TData Data;
   std::string Describe(const std::string& Resampler) const {
     std::ostringstream text;
-    text << Resampler << " " << Scale << "x, " << Width << "x" << Height << (BottomUp ? " bottom-up" : " top-down")
-         << " placement " << int(Placement) << " data " << int(Data);
+    text << Resampler << " " << Scale << "x, " << Width << "x" << Height
+         << (BottomUp ? " bottom-up" : " top-down") << " placement " << int(Placement) << " data "
+         << int(Data);
     return text.str();
   }
 };
 
 // Runs Resample and the reference on the same input; answers the first differing byte or -1.
-std::ptrdiff_t CompareWithReference(const TRun& Run, const TResampler& Resample, std::mt19937& Random) {
+std::ptrdiff_t CompareWithReference(const TRun& Run, const TResampler& Resample,
+                                    std::mt19937& Random) {
   const int s = Run.Scale;
   if (Run.Placement == TPlacement::Separate) {
     // Reading starts at (1, 2) and writing at (2, 1); the blocks end at the source's last byte.
@@ -119,8 +123,8 @@ std::ptrdiff_t CompareWithReference(const TRun& Run, const TResampler& Resample,
   const int sign = Run.BottomUp ? -1 : 1;
   const int dstPitch = Run.Placement == TPlacement::InPlace ? picture.Pitch : sign * Run.Width * 4;
   const TRect r{0, 0, Run.Width, Run.Height};
-  ReferenceResample(s, expected.data() + picture.Offset, dstPitch, r, source.data() + picture.Offset, picture.Pitch,
-                    0, 0);
+  ReferenceResample(s, expected.data() + picture.Offset, dstPitch, r,
+                    source.data() + picture.Offset, picture.Pitch, 0, 0);
   Resample(picture.Row0(), dstPitch, r, picture.Row0(), picture.Pitch, 0, 0);
   return FirstDifference(picture.Bytes, expected);
 }
@@ -132,11 +136,14 @@ TEST(ResampleTest, MatchesTheReferenceByteForByte) {
       for (int width = 1; width <= 33; ++width) {
         for (int height : {1, 3}) {
           for (bool bottomUp : {false, true}) {
-            for (TPlacement placement : {TPlacement::Separate, TPlacement::InPlace, TPlacement::InPlacePacked}) {
+            for (TPlacement placement :
+                 {TPlacement::Separate, TPlacement::InPlace, TPlacement::InPlacePacked}) {
               for (TData data : {TData::Random, TData::Zeros, TData::Full}) {
                 const TRun run{scale, width, height, bottomUp, placement, data};
                 const std::ptrdiff_t at = CompareWithReference(run, resampler.Resample, random);
-                if (at >= 0) ADD_FAILURE() << run.Describe(resampler.Name) << ": first difference at byte " << at;
+                if (at >= 0)
+                  ADD_FAILURE() << run.Describe(resampler.Name) << ": first difference at byte "
+                                << at;
               }
             }
           }
@@ -156,10 +163,11 @@ TEST(ResampleTest, BlockExamples) {
       {"red 255, 255, 255, 254", 2, {0xFF0000, 0xFF0000, 0xFF0000, 0xFE0000}, 0xFE0000},
       {"lanes kept apart", 2, {0x1E140A00, 0x22180E04, 0x261C1208, 0x2A20160C}, 0x241A1006},
       {"sums are truncated", 2, {0x01010101, 0x01010101, 0x01010101, 0}, 0},
-      {"black and white alternate", 4,
-       {0, ~0u, 0, ~0u, ~0u, 0, ~0u, 0, 0, ~0u, 0, ~0u, ~0u, 0, ~0u, 0}, 0x7F7F7F7F},
-      {"fifteen ones and a zero", 4,
-       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, 0},
+      {"black and white alternate",
+       4,
+       {0, ~0u, 0, ~0u, ~0u, 0, ~0u, 0, 0, ~0u, 0, ~0u, ~0u, 0, ~0u, 0},
+       0x7F7F7F7F},
+      {"fifteen ones and a zero", 4, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, 0},
       {"all 255 does not overflow", 4, std::vector<std::uint32_t>(16, ~0u), ~0u},
   };
   // Nine copies of the block side by side reach both the wide and the narrow code paths.
@@ -174,8 +182,10 @@ TEST(ResampleTest, BlockExamples) {
     }
     for (const TNamedResampler& resampler : Resamplers(s)) {
       std::vector<std::uint32_t> dst(kCopies, 0x5A5A5A5A);
-      resampler.Resample(dst.data(), kCopies * 4, TRect{0, 0, kCopies, 1}, src.data(), s * kCopies * 4, 0, 0);
-      EXPECT_EQ(dst, std::vector<std::uint32_t>(kCopies, c.Expected)) << c.Name << " with " << resampler.Name;
+      resampler.Resample(dst.data(), kCopies * 4, TRect{0, 0, kCopies, 1}, src.data(),
+                         s * kCopies * 4, 0, 0);
+      EXPECT_EQ(dst, std::vector<std::uint32_t>(kCopies, c.Expected))
+          << c.Name << " with " << resampler.Name;
     }
   }
 }
@@ -189,19 +199,18 @@ TEST(ResampleTest, EmptyRectanglesWriteNothing) {
         std::vector<std::uint32_t> dst(16, 0x5A5A5A5A);
         resampler.Resample(dst.data(), 4 * 4, r, src.data(), 16 * 4, 0, 0);
         EXPECT_EQ(dst, std::vector<std::uint32_t>(16, 0x5A5A5A5A))
-            << resampler.Name << " " << scale << "x over (" << r.left << ", " << r.top << ", " << r.right << ", "
-            << r.bottom << ")";
+            << resampler.Name << " " << scale << "x over (" << r.left << ", " << r.top << ", "
+            << r.right << ", " << r.bottom << ")";
       }
     }
   }
 }
 
-TEST(ResampleTest, BestKernelIsRunnable) {
-  const auto kernels = zu::detail::RunnableKernels();
-  ASSERT_FALSE(kernels.empty());
-  EXPECT_EQ(&zu::detail::BestKernel(), kernels.back());
+TEST(ResampleTest, WidestRunnableKernelIsChosen) {
 #if defined(__x86_64__)
-  EXPECT_EQ(kernels.size(), __builtin_cpu_supports("avx2") ? 3u : 2u);
+  EXPECT_STREQ(zu::detail::BestKernel().Name, __builtin_cpu_supports("avx2") ? "avx2" : "sse2");
+#else
+  EXPECT_STREQ(zu::detail::BestKernel().Name, "scalar");
 #endif
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+// Turns form-file text into the picture of the form's client area.
+//
+// A FormRenderer installs its own headless backend and starts the framework (the package's
+// classes, Application and Screen) for as long as it lives; only one may live at a time. Each
+// Render reads the form with Application as its owner, shows it, lets the message loop settle,
+// optionally moves the manual clock on (firing the timers that fall due on the way, in order)
+// and settles again, then encodes the client area as an 8-bit RGB PNG and frees the form.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend/headless/HeadlessBackend.h"
+
+namespace zurender {
+
+struct RenderSettings {
+  // Read the form for design: csDesigning on every component.
+  bool Design = false;
+  std::optional<std::uint32_t> TicksMs;
+  // Larger forms are refused rather than drawn: every pixel is kept several times over.
+  std::int32_t MaxSide = 8192;
+};
+
+class FormRenderer {
+ public:
+  FormRenderer();
+  ~FormRenderer();
+  FormRenderer(const FormRenderer&) = delete;
+  FormRenderer& operator=(const FormRenderer&) = delete;
+
+  // The PNG file's bytes. Form-file errors raise the reader's exceptions, whose messages start
+  // with "formName:line:column:"; a root object that is not a form raises EReadError at its
+  // position; a form wider or taller than settings.MaxSide, an exception raised while the form
+  // runs (painting, timers) and an empty client area raise RenderError.
+  std::vector<std::uint8_t> Render(std::string_view text, const std::string& formName,
+                                   const RenderSettings& settings);
+
+  win::backend::HeadlessBackend& Backend() { return FBackend; }
+
+ private:
+  win::backend::HeadlessBackend FBackend;
+};
+
+}  // namespace zurender

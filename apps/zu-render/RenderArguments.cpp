@@ -1,0 +1,105 @@
+#include "apps/zu-render/RenderArguments.h"
+
+#include <charconv>
+#include <limits>
+#include <string_view>
+
+#include "apps/zu-render/RenderError.h"
+
+namespace zurender {
+namespace {
+
+std::uint32_t ParseTicks(std::string_view text) {
+  std::uint32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) {
+    throw ArgumentError("--ticks needs a whole number of milliseconds from 0 to " +
+                        std::to_string(std::numeric_limits<std::uint32_t>::max()) + ", not '" +
+                        std::string(text) + "'");
+  }
+  return value;
+}
+
+RenderArguments Help() {
+  RenderArguments help;
+  help.ShowHelp = true;
+  return help;
+}
+
+bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.front() == '-'; }
+
+class ArgumentReader {
+ public:
+  explicit ArgumentReader(std::span<const char* const> args) : FArgs(args) {}
+
+  RenderArguments Read() {
+    for (; FNext < FArgs.size(); ++FNext) {
+      const std::string_view arg = FArgs[FNext];
+      if (arg == "--help" || arg == "-h") return Help();
+      if (IsOption(arg)) {
+        ReadOption(arg);
+      } else {
+        ReadFormPath(arg);
+      }
+    }
+    if (FResult.FormPath.empty()) throw ArgumentError("no form file given");
+    if (FResult.OutputPath.empty()) throw ArgumentError("no output file given; name it with -o");
+    return FResult;
+  }
+
+ private:
+  void ReadOption(std::string_view arg) {
+    if (arg == "-o") {
+      FResult.OutputPath = OptionValue(arg);
+    } else if (arg == "--design") {
+      FResult.Design = true;
+    } else if (arg == "--ticks") {
+      FResult.TicksMs = ParseTicks(OptionValue(arg));
+    } else if (arg.starts_with("--ticks=")) {
+      FResult.TicksMs = ParseTicks(arg.substr(8));
+    } else {
+      throw ArgumentError("unknown option '" + std::string(arg) + "'");
+    }
+  }
+
+  void ReadFormPath(std::string_view arg) {
+    if (!FResult.FormPath.empty()) {
+      throw ArgumentError("one form file at a time ('" + FResult.FormPath + "' and '" +
+                          std::string(arg) + "' given)");
+    }
+    FResult.FormPath = arg;
+  }
+
+  std::string_view OptionValue(std::string_view option) {
+    if (FNext + 1 >= FArgs.size()) throw ArgumentError(std::string(option) + " needs a value");
+    return FArgs[++FNext];
+  }
+
+  std::span<const char* const> FArgs;
+  std::size_t FNext = 0;
+  RenderArguments FResult;
+};
+
+}  // namespace
+
+RenderArguments ParseRenderArguments(std::span<const char* const> args) {
+  return ArgumentReader(args).Read();
+}
+
+std::string UsageText() {
+  return "usage: zu-render FORM -o OUT.png [--design] [--ticks MS]\n"
+         "\n"
+         "Reads the form file FORM (- reads standard input), shows the form without a display\n"
+         "and writes its client area as a PNG file.\n"
+         "\n"
+         "  -o OUT.png    where to write the picture\n"
+         "  --design      read the form as the designer does (every component designing)\n"
+         "  --ticks MS    once the form is shown, let MS milliseconds pass, firing the timers\n"
+         "                that fall due, before taking the picture\n"
+         "  --help        show this text\n"
+         "\n"
+         "On an error zu-render prints one line, FORM:LINE:COL: message, and exits with 1.\n";
+}
+
+}  // namespace zurender

@@ -1,0 +1,30 @@
+#pragma once
+// The command line of zu-render: FORM -o OUT.png [--design] [--ticks MS] | --help.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace zurender {
+
+// "-" as the form path reads the form from standard input.
+inline constexpr const char* kStandardInputPath = "-";
+
+struct RenderArguments {
+  bool ShowHelp = false;
+  std::string FormPath;
+  std::string OutputPath;
+  bool Design = false;
+  // How far to move the clock after the form first settled.
+  std::optional<std::uint32_t> TicksMs;
+};
+
+// Raises ArgumentError for anything that is not a complete, valid command line. With --help the
+// rest of the line is not checked.
+RenderArguments ParseRenderArguments(std::span<const char* const> args);
+
+// What --help prints.
+std::string UsageText();
+
+}  // namespace zurender

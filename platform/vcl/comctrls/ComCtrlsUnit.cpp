@@ -1,0 +1,17 @@
+#include "platform/vcl/comctrls/ComCtrlsUnit.h"
+
+#include "platform/vcl/comctrls/PageControl.h"
+#include "platform/vcl/controls/Controls.h"
+
+namespace vcl {
+
+void InitComCtrlsUnit() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  InitControlsUnit();
+  RegisterClasses(
+      {TTabControl::StaticClass(), TPageControl::StaticClass(), TTabSheet::StaticClass()});
+}
+
+}  // namespace vcl

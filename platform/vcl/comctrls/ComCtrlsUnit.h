@@ -1,0 +1,9 @@
+#pragma once
+// Start-up of the common controls: registers TTabControl, TPageControl and TTabSheet for form
+// files. Calling it again does nothing.
+
+namespace vcl {
+
+void InitComCtrlsUnit();
+
+}  // namespace vcl

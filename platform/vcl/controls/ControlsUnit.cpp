@@ -1,0 +1,46 @@
+#include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/graphics/GraphicsUnit.h"
+
+namespace vcl {
+
+namespace {
+
+void RegisterCursorIdents() {
+  RegisterIntegerConsts("TCursor", {
+                                       {crDefault, "crDefault"},
+                                       {crNone, "crNone"},
+                                       {crArrow, "crArrow"},
+                                       {crCross, "crCross"},
+                                       {crIBeam, "crIBeam"},
+                                       {crSizeNESW, "crSizeNESW"},
+                                       {crSizeNS, "crSizeNS"},
+                                       {crSizeNWSE, "crSizeNWSE"},
+                                       {crSizeWE, "crSizeWE"},
+                                       {crUpArrow, "crUpArrow"},
+                                       {crHourGlass, "crHourGlass"},
+                                       {crDrag, "crDrag"},
+                                       {crNoDrop, "crNoDrop"},
+                                       {crHSplit, "crHSplit"},
+                                       {crVSplit, "crVSplit"},
+                                       {crMultiDrag, "crMultiDrag"},
+                                       {crSQLWait, "crSQLWait"},
+                                       {crNo, "crNo"},
+                                       {crAppStart, "crAppStart"},
+                                       {crHelp, "crHelp"},
+                                       {crHandPoint, "crHandPoint"},
+                                       {crSizeAll, "crSizeAll"},
+                                   });
+}
+
+}  // namespace
+
+void InitControlsUnit() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  InitGraphicsUnit();
+  RegisterCursorIdents();
+  RegisterClasses({TAction::StaticClass(), TActionList::StaticClass()});
+}
+
+}  // namespace vcl

@@ -1,0 +1,8 @@
+#pragma once
+// Start-up of the extra controls: registers TPanel for form files. Calling it again does nothing.
+
+namespace vcl {
+
+void InitExtCtrlsUnit();
+
+}  // namespace vcl

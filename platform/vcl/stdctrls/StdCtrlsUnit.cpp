@@ -1,0 +1,18 @@
+#include "platform/vcl/stdctrls/StdCtrlsUnit.h"
+
+#include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/stdctrls/Button.h"
+#include "platform/vcl/stdctrls/Label.h"
+#include "platform/vcl/stdctrls/SpeedButton.h"
+
+namespace vcl {
+
+void InitStdCtrlsUnit() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  InitControlsUnit();
+  RegisterClasses({TLabel::StaticClass(), TButton::StaticClass(), TSpeedButton::StaticClass()});
+}
+
+}  // namespace vcl

@@ -1,0 +1,9 @@
+#pragma once
+// Start-up of the standard controls: registers TLabel, TButton and TSpeedButton for form files.
+// Calling it again does nothing.
+
+namespace vcl {
+
+void InitStdCtrlsUnit();
+
+}  // namespace vcl

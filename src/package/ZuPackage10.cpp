@@ -1,0 +1,30 @@
+#include "src/package/ZuPackage10.h"
+
+#include "platform/gdi/text/Font.h"
+#include "platform/user/controls/BuiltinClasses.h"
+#include "platform/vcl/graphics/GraphicsUnit.h"
+#include "src/foundation/ZuUtils.h"
+
+namespace zu {
+namespace {
+
+bool Initialized = false;
+
+}  // namespace
+
+void InitializePackage() {
+  if (Initialized) return;
+  Initialized = true;
+  win::gdi::text::InitializeText();
+  win::RegisterBuiltinClasses();
+  vcl::InitGraphicsUnit();
+  InitializeZuUtils();
+}
+
+void FinalizePackage() {
+  if (!Initialized) return;
+  Initialized = false;
+  vcl::DoneGraphicsUnit();
+}
+
+}  // namespace zu

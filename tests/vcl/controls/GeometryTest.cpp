@@ -1,0 +1,128 @@
+#include "vcl/controls/ControlTestSupport.h"
+
+namespace vcltest {
+namespace {
+
+using GeometryTest = VclTest;
+
+TEST_F(GeometryTest, SetBoundsWithUnchangedValuesSendsNothing) {
+  TForm* form = ShowForm();
+  auto* child = new TTestWinControl(form);
+  child->SetParent(form);
+  child->SetBounds(10, 10, 50, 20);
+  ASSERT_TRUE(child->HandleAllocated());
+  const int resizes = child->Resizes;
+  MessageLog log(child);
+  child->SetBounds(10, 10, 50, 20);
+  child->SetLeft(10);
+  child->BringToFront();
+  EXPECT_TRUE(log.Of(win::WM_WINDOWPOSCHANGED).empty());
+  EXPECT_TRUE(log.Of(win::WM_SIZE).empty());
+  EXPECT_EQ(child->Resizes, resizes);
+}
+
+TEST_F(GeometryTest, ASizeChangeResizesOnceBeforeSetBoundsReturns) {
+  TForm* form = ShowForm();
+  auto* windowed = new TTestWinControl(form);
+  windowed->SetParent(form);
+  auto* graphic = new TTestGraphic(form);
+  graphic->SetParent(form);
+  const int before = windowed->Resizes;
+  windowed->SetBounds(5, 6, 70, 30);
+  EXPECT_EQ(windowed->Resizes, before + 1);
+  EXPECT_EQ(windowed->GetBoundsRect(), Rect(5, 6, 75, 36));
+  EXPECT_EQ(windowed->GetClientWidth(), 70);
+  const int graphicBefore = graphic->Resizes;
+  graphic->SetWidth(41);
+  EXPECT_EQ(graphic->Resizes, graphicBefore + 1);
+  graphic->SetLeft(3);  // a move alone is no resize
+  EXPECT_EQ(graphic->Resizes, graphicBefore + 1);
+}
+
+TEST_F(GeometryTest, ClientCoordinatesMapThroughTheParents) {
+  TForm* form = ShowForm(300, 200, 100, 50);
+  auto* panel = new TTestWinControl(form);
+  panel->SetParent(form);
+  panel->SetBounds(20, 30, 100, 100);
+  auto* graphic = new TTestGraphic(form);
+  graphic->SetParent(panel);
+  graphic->SetBounds(5, 7, 10, 10);
+  EXPECT_EQ(graphic->ClientToScreen(TPoint{1, 2}), (TPoint{100 + 20 + 5 + 1, 50 + 30 + 7 + 2}));
+  EXPECT_EQ(graphic->ScreenToClient(TPoint{126, 87}), (TPoint{1, 0}));
+  EXPECT_EQ(graphic->ClientToParent(TPoint{0, 0}, form), (TPoint{25, 37}));
+}
+
+TEST_F(GeometryTest, ConstraintsClampEveryProposedSize) {
+  TForm* form = ShowForm();
+  auto* child = new TTestGraphic(form);
+  child->SetParent(form);
+  child->GetConstraints()->SetMinWidth(30);
+  child->GetConstraints()->SetMaxHeight(15);
+  child->SetBounds(0, 0, 10, 40);
+  EXPECT_EQ(child->GetWidth(), 30);
+  EXPECT_EQ(child->GetHeight(), 15);
+}
+
+TEST_F(GeometryTest, BorderWidthShrinksTheClientAreaTheChildrenAlignIn) {
+  TForm* form = ShowForm(200, 100);
+  auto* panel = new TTestWinControl(form);
+  panel->SetParent(form);
+  panel->SetBounds(0, 0, 100, 60);
+  auto* child = new TTestGraphic(form);
+  child->SetParent(panel);
+  child->SetAlign(alClient);
+  panel->SetBorderWidth(4);
+  EXPECT_EQ(panel->GetClientRect(), Rect(0, 0, 92, 52));
+  EXPECT_EQ(child->GetBoundsRect(), Rect(0, 0, 92, 52));
+}
+
+struct AlignCase {
+  TAlign align;
+  Integer width;
+  Integer height;
+  TRect expected;
+};
+
+// In a 200 x 100 client: top 20 high, bottom 10 high, left 30 wide, right 40 wide, client fills.
+TEST_F(GeometryTest, AlignedChildrenFillTheEdgesInOrder) {
+  TForm* form = ShowForm(200, 100);
+  const AlignCase cases[] = {
+      {alTop, 5, 20, Rect(0, 0, 200, 20)},        {alBottom, 5, 10, Rect(0, 90, 200, 100)},
+      {alLeft, 30, 5, Rect(0, 20, 30, 90)},       {alRight, 40, 5, Rect(160, 20, 200, 90)},
+      {alClient, 1, 1, Rect(30, 20, 160, 90)},
+  };
+  std::vector<TControl*> controls;
+  for (const AlignCase& c : cases) {
+    auto* control = new TTestGraphic(form);
+    control->SetBounds(0, 0, c.width, c.height);
+    control->SetParent(form);
+    control->SetAlign(c.align);
+    controls.push_back(control);
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    EXPECT_EQ(controls[i]->GetBoundsRect(), cases[i].expected) << "align " << cases[i].align;
+
+  form->SetClientWidth(300);
+  EXPECT_EQ(controls[3]->GetBoundsRect(), Rect(260, 20, 300, 90));
+  EXPECT_EQ(controls[4]->GetBoundsRect(), Rect(30, 20, 260, 90));
+}
+
+TEST_F(GeometryTest, AnchorsKeepTheDistanceToTheRightAndBottomEdges) {
+  TForm* form = ShowForm(200, 100);
+  auto* stretch = new TTestGraphic(form);
+  stretch->SetParent(form);
+  stretch->SetBounds(10, 10, 100, 20);
+  stretch->SetAnchors({akLeft, akTop, akRight});
+  auto* corner = new TTestGraphic(form);
+  corner->SetParent(form);
+  corner->SetBounds(150, 70, 40, 20);
+  corner->SetAnchors({akRight, akBottom});
+
+  form->SetClientWidth(250);
+  form->SetClientHeight(130);
+  EXPECT_EQ(stretch->GetBoundsRect(), Rect(10, 10, 160, 30));
+  EXPECT_EQ(corner->GetBoundsRect(), Rect(200, 100, 240, 120));
+}
+
+}  // namespace
+}  // namespace vcltest
