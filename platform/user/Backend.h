@@ -46,6 +46,9 @@ class Backend {
   // plays; a machine without audio answers false and fails nothing.
   virtual bool PlaySound(const SoundRequest& request) = 0;
 
+  // Called by PeekMessageA before it looks at the queue: inject the input that has arrived,
+  // without waiting, so that a loop that only peeks still sees the user.
+  virtual void PollInput() {}
   // Called by GetMessageA when the queue is empty: wait up to `timeout` ms (0xFFFFFFFF: no
   // limit) for input to inject. Answers false when nothing can ever arrive.
   virtual bool WaitForInput(std::uint32_t timeout) = 0;

@@ -148,6 +148,7 @@ void PostQuitMessage(int exitCode) {
 
 BOOL PeekMessageA(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
   if (!msg) return FALSE;
+  backend::Current().PollInput();
   return user::Retrieve(msg, hwnd, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0);
 }
 

@@ -108,7 +108,7 @@ end
 
   const ProgramResult broken = RunZuRender(folder, {"-", "-o", "broken.png"}, "object Form1\n");
   EXPECT_EQ(broken.ExitCode, 1);
-  EXPECT_EQ(broken.Errors, "<stdin>:1:13: ':' expected but end of file found\n");
+  EXPECT_EQ(broken.Errors, "<stdin>:2:1: property, 'object' or 'end' expected but end of file found\n");
 }
 
 struct ErrorCase {

@@ -42,8 +42,9 @@ class SdlBackend final : public Backend {
   // as a person can always do something.
   bool WaitForInput(std::uint32_t timeout) override;
 
-  // Handles every pending SDL event without waiting. WaitForInput does this whenever the queue
-  // runs dry; a loop that only ever peeks at the queue calls it itself.
+  void PollInput() override { PollEvents(); }
+
+  // Handles every pending SDL event without waiting.
   void PollEvents();
   // What the SDL window of a top-level window shows, read back from its renderer as 0xAARRGGBB
   // values, row by row; empty for an unknown window.

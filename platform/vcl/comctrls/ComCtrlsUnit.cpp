@@ -1,6 +1,7 @@
 #include "platform/vcl/comctrls/ComCtrlsUnit.h"
 
 #include "platform/vcl/comctrls/PageControl.h"
+#include "platform/user/controls/BuiltinClasses.h"
 #include "platform/vcl/controls/Controls.h"
 
 namespace vcl {
@@ -10,6 +11,8 @@ void InitComCtrlsUnit() {
   if (done) return;
   done = true;
   InitControlsUnit();
+  // The system window classes the controls wrap.
+  win::RegisterBuiltinClasses();
   RegisterClasses(
       {TTabControl::StaticClass(), TPageControl::StaticClass(), TTabSheet::StaticClass()});
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Start-up of the common controls: registers TTabControl, TPageControl and TTabSheet for form
-// files. Calling it again does nothing.
+// files, and the system window classes they wrap. Calling it again does nothing.
 
 namespace vcl {
 

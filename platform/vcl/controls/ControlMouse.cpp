@@ -34,17 +34,19 @@ TControl* GetCaptureControl() {
   return FindControl(win::GetCapture());
 }
 
+// A window that already holds the capture keeps it: releasing it first would tell the window's
+// own procedure (a built-in button's) that its capture ended.
 void SetCaptureControl(TControl* Control) {
   CaptureControl = nullptr;
-  win::ReleaseCapture();
-  if (!Control) return;
   auto* windowed = dynamic_cast<TWinControl*>(Control);
-  if (!windowed) {
+  if (Control && !windowed) {
     windowed = Control->GetParent();
-    if (!windowed) return;
-    CaptureControl = Control;
+    if (windowed) CaptureControl = Control;
   }
-  win::SetCapture(windowed->GetHandle());
+  const win::HWND target = windowed ? windowed->GetHandle() : nullptr;
+  if (target && win::GetCapture() == target) return;
+  win::ReleaseCapture();
+  if (target) win::SetCapture(target);
 }
 
 bool TControl::GetMouseCapture() const { return GetCaptureControl() == this; }

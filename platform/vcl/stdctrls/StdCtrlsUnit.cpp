@@ -1,5 +1,6 @@
 #include "platform/vcl/stdctrls/StdCtrlsUnit.h"
 
+#include "platform/user/controls/BuiltinClasses.h"
 #include "platform/vcl/controls/Controls.h"
 #include "platform/vcl/stdctrls/Button.h"
 #include "platform/vcl/stdctrls/Label.h"
@@ -12,6 +13,8 @@ void InitStdCtrlsUnit() {
   if (done) return;
   done = true;
   InitControlsUnit();
+  // The system window classes the controls wrap.
+  win::RegisterBuiltinClasses();
   RegisterClasses({TLabel::StaticClass(), TButton::StaticClass(), TSpeedButton::StaticClass()});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Start-up of the standard controls: registers TLabel, TButton and TSpeedButton for form files.
-// Calling it again does nothing.
+// Registers the system window classes they wrap too. Calling it again does nothing.
 
 namespace vcl {
 
