@@ -1,6 +1,6 @@
 # Helpers that keep the per-folder CMakeLists short.
 #
-# zu_layer(NAME DIR [EXCLUDE SUBDIR] DEPS...)  a static library of every .cpp under DIR; the shared library
+# zu_layer(NAME DIR DEPS...)  a static library of every .cpp under DIR; the shared library
 #                             ZuPackage10 is made of all layers (see platform/CMakeLists.txt).
 # zu_test(NAME DIR LIBS...)   a GoogleTest program of every .cpp under DIR, registered with ctest.
 # zu_fuzz(NAME SOURCE LIBS...) a libFuzzer target.
@@ -8,12 +8,8 @@
 set(ZU_LAYERS "" CACHE INTERNAL "")
 
 function(zu_layer name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 layer "" "EXCLUDE" "")
-  set(deps ${layer_UNPARSED_ARGUMENTS})
+  set(deps ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
-  if(layer_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${layer_EXCLUDE}/")
-  endif()
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)

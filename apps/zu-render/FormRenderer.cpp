@@ -3,7 +3,6 @@
 #include "apps/zu-render/RenderError.h"
 #include "platform/classes/FormParser.h"
 #include "platform/classes/FormReader.h"
-#include "platform/rtl/Format.h"
 #include "platform/user/Backend.h"
 #include "platform/vcl/forms/Forms.h"
 #include "src/package/ZuPackage10.h"

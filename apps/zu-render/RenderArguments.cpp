@@ -34,9 +34,11 @@ class ArgumentReader {
   explicit ArgumentReader(std::span<const char* const> args) : FArgs(args) {}
 
   RenderArguments Read() {
+    for (std::string_view arg : FArgs) {
+      if (arg == "--help" || arg == "-h") return Help();
+    }
     for (; FNext < FArgs.size(); ++FNext) {
       const std::string_view arg = FArgs[FNext];
-      if (arg == "--help" || arg == "-h") return Help();
       if (IsOption(arg)) {
         ReadOption(arg);
       } else {

@@ -21,6 +21,12 @@ bool WindowShowsBar(TZuScrollingWinControl* Control, int Bar) {
   return (style & (Bar == win::SB_VERT ? win::WS_VSCROLL : win::WS_HSCROLL)) != 0;
 }
 
+// The form designer learns that the form changed; a form without one is left alone.
+void TellDesigner(const vcl::TControl* Control) {
+  const vcl::TCustomForm* form = vcl::GetParentForm(Control);
+  if (form && form->GetDesigner()) form->GetDesigner()->Modified();
+}
+
 }  // namespace
 
 ZU_PUBLISHED_BEGIN(TZuControlScrollBar)
@@ -106,6 +112,7 @@ void TZuControlScrollBar::SetPosition(vcl::Integer Value) {
     } else {
       FControl->ScrollContents(0, delta);
     }
+    if (FControl->IsDesigning()) TellDesigner(FControl);
   }
   if (!FControl->HandleAllocated()) return;
   const win::HWND window = FControl->GetHandle();

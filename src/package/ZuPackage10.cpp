@@ -2,7 +2,11 @@
 
 #include "platform/gdi/text/Font.h"
 #include "platform/user/controls/BuiltinClasses.h"
+#include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/forms/Forms.h"
 #include "platform/vcl/graphics/GraphicsUnit.h"
+#include "src/foundation/ZuCommon.h"
+#include "src/foundation/ZuScrollWindow.h"
 #include "src/foundation/ZuUtils.h"
 
 namespace zu {
@@ -18,12 +22,17 @@ void InitializePackage() {
   win::gdi::text::InitializeText();
   win::RegisterBuiltinClasses();
   vcl::InitGraphicsUnit();
+  vcl::InitControlsUnit();
+  vcl::InitFormsUnit();
   InitializeZuUtils();
+  RegisterZuCommonClasses();
+  RegisterZuScrollWindowClasses();
 }
 
 void FinalizePackage() {
   if (!Initialized) return;
   Initialized = false;
+  vcl::DoneFormsUnit();
   vcl::DoneGraphicsUnit();
 }
 

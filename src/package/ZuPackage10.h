@@ -1,7 +1,8 @@
 #pragma once
 // The library's start-up and shut-down: every module's initialisation once, in dependency order,
-// and the finalisations in reverse. The shared library runs them when it is loaded and unloaded;
-// a program linked against the layers directly calls InitializePackage itself.
+// and the finalisations in reverse. A program calls InitializePackage once before it creates
+// forms or reads form files (it registers the classes form files may name), as the framework's
+// package loader does, and FinalizePackage before it ends.
 
 namespace zu {
 

@@ -18,11 +18,14 @@ extern char** environ;
 namespace rendertest {
 namespace {
 
-std::filesystem::path ProgramPath() {
-  const char* dir = std::getenv("ZU_BINARY_DIR");
-  if (!dir) throw std::runtime_error("ZU_BINARY_DIR is not set; run the tests through ctest");
-  return std::filesystem::path(dir) / "bin" / "zu-render";
+// CMake puts every program into the build's bin folder, this test program included, so its own
+// folder serves when ctest does not pass ZU_BINARY_DIR through.
+std::filesystem::path ProgramFolder() {
+  if (const char* dir = std::getenv("ZU_BINARY_DIR")) return std::filesystem::path(dir) / "bin";
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
+
+std::filesystem::path ProgramPath() { return ProgramFolder() / "zu-render"; }
 
 std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

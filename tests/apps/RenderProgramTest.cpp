@@ -95,16 +95,16 @@ end
 TEST(RenderProgram, ReadsTheFormFromStandardInput) {
   ScratchFolder folder;
   const ProgramResult result = RunZuRender(folder, {"-", "-o", "piped.png"}, R"(object Form1: TForm
-  ClientWidth = 32
-  ClientHeight = 24
+  ClientWidth = 60
+  ClientHeight = 40
   Color = clRed
 end
 )");
   ASSERT_EQ(result.ExitCode, 0) << result.Errors;
   const win::codecs::Image picture = ReadPng(folder.Path("piped.png"));
-  EXPECT_EQ(picture.Width(), 32);
-  EXPECT_EQ(picture.Height(), 24);
-  EXPECT_EQ(CountColor(picture, 0, 0, 32, 24, kRed), 32 * 24);
+  ASSERT_EQ(picture.Width(), 60);
+  ASSERT_EQ(picture.Height(), 40);
+  EXPECT_EQ(CountColor(picture, 0, 0, 60, 40, kRed), 60 * 40);
 
   const ProgramResult broken = RunZuRender(folder, {"-", "-o", "broken.png"}, "object Form1\n");
   EXPECT_EQ(broken.ExitCode, 1);
@@ -112,6 +112,8 @@ end
 }
 
 struct ErrorCase {
+  friend void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.What; }
+
   const char* What;
   const char* FormText;  // nullptr: no form file at all
   std::vector<std::string> Args;

@@ -222,12 +222,7 @@ void TPageControl::RemovePage(TTabSheet* Page) {
 
 void TPageControl::InsertTab(TTabSheet* Page) {
   GetTabs()->InsertObject(Page->GetTabIndex(), Page->GetCaption(), Page);
-  if (FActivePage) {
-    SetWindowTabIndex(FActivePage->GetTabIndex());
-  } else if (GetTabs()->GetCount() == 1) {
-    // As the system's tab control does, the first tab is selected: its page shows.
-    SetWindowTabIndex(0);
-  }
+  if (FActivePage) SetWindowTabIndex(FActivePage->GetTabIndex());
   UpdateActivePage();
 }
 

@@ -88,7 +88,11 @@ void TCustomTabControl::UpdateTabs() {
 }
 
 void TCustomTabControl::TabsChanged(TObject*) {
-  FTabIndex = std::min(FTabIndex, FTabs->GetCount() - 1);
+  const Integer count = FTabs->GetCount();
+  // As the system's tab control does, the first tab is selected when it arrives.
+  if (FTabCount == 0 && count > 0 && FTabIndex < 0) FTabIndex = 0;
+  FTabCount = count;
+  FTabIndex = std::min(FTabIndex, count - 1);
   if (!HandleAllocated()) return;
   UpdateTabs();
   // The tab rows, and with them the display area, may have changed.

@@ -87,6 +87,7 @@ class TCustomTabControl : public TWinControl {
   void StyleChanged();
 
   TStringList* FTabs = nullptr;
+  Integer FTabCount = 0;
   Integer FTabIndex = -1;
   TCustomImageList* FImages = nullptr;
   TChangeLink* FImageChangeLink = nullptr;

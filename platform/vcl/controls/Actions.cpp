@@ -310,8 +310,8 @@ void TCustomActionList::Notification(TComponent* AComponent, TOperation Operatio
   TComponent::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
   if (AComponent == FImages) FImages = nullptr;
-  if (auto* action = dynamic_cast<TContainedAction*>(AComponent); action &&
-      action->GetActionList() == this)
+  if (auto* action = dynamic_cast<TContainedAction*>(AComponent);
+      action && action->GetActionList() == this)
     RemoveAction(action);
 }
 

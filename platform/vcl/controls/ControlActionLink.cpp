@@ -2,7 +2,9 @@
 
 namespace vcl {
 
-void TControlActionLink::AssignClient(TObject* AClient) { FClient = dynamic_cast<TControl*>(AClient); }
+void TControlActionLink::AssignClient(TObject* AClient) {
+  FClient = dynamic_cast<TControl*>(AClient);
+}
 
 TCustomAction* TControlActionLink::CustomAction() const {
   return dynamic_cast<TCustomAction*>(FAction);

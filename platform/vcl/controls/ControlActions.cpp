@@ -4,7 +4,9 @@
 
 namespace vcl {
 
-TBasicAction* TControl::GetAction() const { return FActionLink ? FActionLink->GetAction() : nullptr; }
+TBasicAction* TControl::GetAction() const {
+  return FActionLink ? FActionLink->GetAction() : nullptr;
+}
 
 void TControl::SetAction(TBasicAction* Value) {
   if (!Value) {

@@ -129,7 +129,8 @@ void TControl::CMColorChanged(TMessage&) { Invalidate(); }
 
 void TControl::CMParentColorChanged(TMessage& Message) {
   if (!FParentColor) return;
-  const TColor color = Message.WParam ? TColor(Message.LParam) : (FParent ? FParent->FColor : FColor);
+  const TColor color =
+      Message.WParam ? TColor(Message.LParam) : (FParent ? FParent->FColor : FColor);
   SetColor(color);
   FParentColor = true;
 }

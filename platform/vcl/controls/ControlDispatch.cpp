@@ -84,36 +84,66 @@ void TControl::WndProc(TMessage& Message) {
 
 void TControl::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
-    case win::WM_LBUTTONDOWN: return WMLButtonDown(Message);
-    case win::WM_LBUTTONUP: return WMLButtonUp(Message);
-    case win::WM_LBUTTONDBLCLK: return WMLButtonDblClk(Message);
-    case win::WM_RBUTTONDOWN: return WMRButtonDown(Message);
-    case win::WM_RBUTTONUP: return WMRButtonUp(Message);
-    case win::WM_RBUTTONDBLCLK: return WMRButtonDblClk(Message);
-    case win::WM_MBUTTONDOWN: return WMMButtonDown(Message);
-    case win::WM_MBUTTONUP: return WMMButtonUp(Message);
-    case win::WM_MBUTTONDBLCLK: return WMMButtonDblClk(Message);
-    case win::WM_MOUSEMOVE: return WMMouseMove(Message);
-    case win::WM_MOUSEWHEEL: return WMMouseWheel(Message);
-    case win::WM_CANCELMODE: return WMCancelMode(Message);
-    case win::WM_WINDOWPOSCHANGED: return WMWindowPosChanged(Message);
-    case CM_ENABLEDCHANGED: return CMEnabledChanged(Message);
-    case CM_VISIBLECHANGED: return CMVisibleChanged(Message);
-    case CM_FONTCHANGED: return CMFontChanged(Message);
-    case CM_COLORCHANGED: return CMColorChanged(Message);
-    case CM_PARENTFONTCHANGED: return CMParentFontChanged(Message);
-    case CM_PARENTCOLORCHANGED: return CMParentColorChanged(Message);
-    case CM_PARENTSHOWHINTCHANGED: return CMParentShowHintChanged(Message);
-    case CM_PARENTBIDIMODECHANGED: return CMParentBiDiModeChanged(Message);
-    case CM_BIDIMODECHANGED: return CMBiDiModeChanged(Message);
-    case CM_TEXTCHANGED: return CMTextChanged(Message);
-    case CM_HINTSHOW: return CMHintShow(Message);
-    case CM_HITTEST: return CMHitTest(Message);
-    case CM_MOUSEENTER: return CMMouseEnter(Message);
-    case CM_MOUSELEAVE: return CMMouseLeave(Message);
-    case CM_MOUSEWHEEL: return CMMouseWheel(Message);
-    case CM_SYSCOLORCHANGE: return CMSysColorChange(Message);
-    default: return DefaultHandler(Message);
+    case win::WM_LBUTTONDOWN:
+      return WMLButtonDown(Message);
+    case win::WM_LBUTTONUP:
+      return WMLButtonUp(Message);
+    case win::WM_LBUTTONDBLCLK:
+      return WMLButtonDblClk(Message);
+    case win::WM_RBUTTONDOWN:
+      return WMRButtonDown(Message);
+    case win::WM_RBUTTONUP:
+      return WMRButtonUp(Message);
+    case win::WM_RBUTTONDBLCLK:
+      return WMRButtonDblClk(Message);
+    case win::WM_MBUTTONDOWN:
+      return WMMButtonDown(Message);
+    case win::WM_MBUTTONUP:
+      return WMMButtonUp(Message);
+    case win::WM_MBUTTONDBLCLK:
+      return WMMButtonDblClk(Message);
+    case win::WM_MOUSEMOVE:
+      return WMMouseMove(Message);
+    case win::WM_MOUSEWHEEL:
+      return WMMouseWheel(Message);
+    case win::WM_CANCELMODE:
+      return WMCancelMode(Message);
+    case win::WM_WINDOWPOSCHANGED:
+      return WMWindowPosChanged(Message);
+    case CM_ENABLEDCHANGED:
+      return CMEnabledChanged(Message);
+    case CM_VISIBLECHANGED:
+      return CMVisibleChanged(Message);
+    case CM_FONTCHANGED:
+      return CMFontChanged(Message);
+    case CM_COLORCHANGED:
+      return CMColorChanged(Message);
+    case CM_PARENTFONTCHANGED:
+      return CMParentFontChanged(Message);
+    case CM_PARENTCOLORCHANGED:
+      return CMParentColorChanged(Message);
+    case CM_PARENTSHOWHINTCHANGED:
+      return CMParentShowHintChanged(Message);
+    case CM_PARENTBIDIMODECHANGED:
+      return CMParentBiDiModeChanged(Message);
+    case CM_BIDIMODECHANGED:
+      return CMBiDiModeChanged(Message);
+    case CM_TEXTCHANGED:
+      return CMTextChanged(Message);
+    case CM_HINTSHOW:
+      return CMHintShow(Message);
+    case CM_HITTEST:
+      return CMHitTest(Message);
+    case CM_MOUSEENTER:
+      return CMMouseEnter(Message);
+    case CM_MOUSELEAVE:
+      return CMMouseLeave(Message);
+    case CM_MOUSEWHEEL:
+      return CMMouseWheel(Message);
+    case CM_SYSCOLORCHANGE:
+      return CMSysColorChange(Message);
+    default:
+      return DefaultHandler(Message);
   }
 }
 

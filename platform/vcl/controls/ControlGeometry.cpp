@@ -1,9 +1,9 @@
 // TControl: parent, bounds, client area, coordinates, alignment, anchors and constraints.
 #include <algorithm>
 
-#include "platform/user/Rect.h"
 #include "platform/gdi/MulDiv.h"
 #include "platform/rtl/Format.h"
+#include "platform/user/Rect.h"
 #include "platform/vcl/controls/ControlConsts.h"
 #include "platform/vcl/controls/WinControl.h"
 
@@ -11,8 +11,7 @@ namespace vcl {
 
 void TControl::SetParent(TWinControl* AParent) {
   if (AParent == FParent) return;
-  if (AParent == static_cast<TControl*>(this))
-    throw EInvalidOperation(SControlParentSetToSelf);
+  if (AParent == static_cast<TControl*>(this)) throw EInvalidOperation(SControlParentSetToSelf);
   if (FParent) FParent->RemoveControl(this);
   if (AParent) {
     AParent->InsertControl(this);

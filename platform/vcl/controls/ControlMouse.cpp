@@ -1,6 +1,6 @@
 // TControl: mouse messages, capture, clicks, the wheel, and mouse enter and leave.
-#include "platform/user/Rect.h"
 #include "platform/user/Input.h"
+#include "platform/user/Rect.h"
 #include "platform/vcl/controls/DeletionGuard.h"
 #include "platform/vcl/controls/WinControl.h"
 
@@ -26,8 +26,8 @@ TControl* GetCaptureControl() {
   if (CaptureControl) {
     const win::HWND captured = win::GetCapture();
     TWinControl* parent = CaptureControl->GetParent();
-    const bool stillHeld = captured && parent && parent->HandleAllocated() &&
-                           parent->GetHandle() == captured;
+    const bool stillHeld =
+        captured && parent && parent->HandleAllocated() && parent->GetHandle() == captured;
     if (!stillHeld) CaptureControl = nullptr;
   }
   if (CaptureControl) return CaptureControl;
@@ -167,7 +167,8 @@ void TControl::WMCancelMode(TMessage&) {
 // The wheel message carries screen coordinates; the event gets them too.
 void TControl::WMMouseWheel(TMessage& Message) {
   const TPoint pos = MousePos(Message);
-  TMessage wheel{CM_MOUSEWHEEL, Message.WParam, win::MAKELPARAM(win::WORD(pos.x), win::WORD(pos.y)), 0};
+  TMessage wheel{CM_MOUSEWHEEL, Message.WParam, win::MAKELPARAM(win::WORD(pos.x), win::WORD(pos.y)),
+                 0};
   CMMouseWheel(wheel);
   if (wheel.Result == 0) {
     DefaultHandler(Message);

@@ -153,7 +153,7 @@ struct TCreateParams {
 // What CM_HINTSHOW carries in LParam; a non-zero result cancels the hint.
 struct THintInfo {
   TControl* HintControl = nullptr;
-  TPoint HintPos{};           // screen coordinates of the hint window's top left
+  TPoint HintPos{};  // screen coordinates of the hint window's top left
   Integer HintMaxWidth = 0;
   Integer HintColor = 0;
   TRect CursorRect{};         // client coordinates of HintControl; leaving it asks again

@@ -1,3 +1,4 @@
+#include "platform/user/controls/BuiltinClasses.h"
 #include "platform/vcl/controls/Controls.h"
 #include "platform/vcl/graphics/GraphicsUnit.h"
 
@@ -6,35 +7,25 @@ namespace vcl {
 namespace {
 
 void RegisterCursorIdents() {
-  RegisterIntegerConsts("TCursor", {
-                                       {crDefault, "crDefault"},
-                                       {crNone, "crNone"},
-                                       {crArrow, "crArrow"},
-                                       {crCross, "crCross"},
-                                       {crIBeam, "crIBeam"},
-                                       {crSizeNESW, "crSizeNESW"},
-                                       {crSizeNS, "crSizeNS"},
-                                       {crSizeNWSE, "crSizeNWSE"},
-                                       {crSizeWE, "crSizeWE"},
-                                       {crUpArrow, "crUpArrow"},
-                                       {crHourGlass, "crHourGlass"},
-                                       {crDrag, "crDrag"},
-                                       {crNoDrop, "crNoDrop"},
-                                       {crHSplit, "crHSplit"},
-                                       {crVSplit, "crVSplit"},
-                                       {crMultiDrag, "crMultiDrag"},
-                                       {crSQLWait, "crSQLWait"},
-                                       {crNo, "crNo"},
-                                       {crAppStart, "crAppStart"},
-                                       {crHelp, "crHelp"},
-                                       {crHandPoint, "crHandPoint"},
-                                       {crSizeAll, "crSizeAll"},
-                                   });
+  RegisterIntegerConsts(
+      "TCursor",
+      {
+          {crDefault, "crDefault"},     {crNone, "crNone"},           {crArrow, "crArrow"},
+          {crCross, "crCross"},         {crIBeam, "crIBeam"},         {crSizeNESW, "crSizeNESW"},
+          {crSizeNS, "crSizeNS"},       {crSizeNWSE, "crSizeNWSE"},   {crSizeWE, "crSizeWE"},
+          {crUpArrow, "crUpArrow"},     {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
+          {crNoDrop, "crNoDrop"},       {crHSplit, "crHSplit"},       {crVSplit, "crVSplit"},
+          {crMultiDrag, "crMultiDrag"}, {crSQLWait, "crSQLWait"},     {crNo, "crNo"},
+          {crAppStart, "crAppStart"},   {crHelp, "crHelp"},           {crHandPoint, "crHandPoint"},
+          {crSizeAll, "crSizeAll"},
+      });
 }
 
 }  // namespace
 
 void InitControlsUnit() {
+  // The built-in window classes the controls subclass; registering them again does nothing.
+  win::RegisterBuiltinClasses();
   static bool done = false;
   if (done) return;
   done = true;

@@ -11,11 +11,16 @@ namespace {
 // Where a control of the alignment sits along its edge, for keeping the visual order.
 Integer AlignOrderKey(const TControl* c, TAlign align) {
   switch (align) {
-    case alTop: return c->GetTop();
-    case alBottom: return -(c->GetTop() + c->GetHeight());
-    case alLeft: return c->GetLeft();
-    case alRight: return -(c->GetLeft() + c->GetWidth());
-    default: return 0;
+    case alTop:
+      return c->GetTop();
+    case alBottom:
+      return -(c->GetTop() + c->GetHeight());
+    case alLeft:
+      return c->GetLeft();
+    case alRight:
+      return -(c->GetLeft() + c->GetWidth());
+    default:
+      return 0;
   }
 }
 
@@ -83,28 +88,42 @@ void TWinControl::DoAlign(TAlign AAlign, TRect& Rect, TControl* AControl) {
     Integer left = Rect.left;
     Integer top = Rect.top;
     switch (AAlign) {
-      case alTop: Rect.top += height; break;
+      case alTop:
+        Rect.top += height;
+        break;
       case alBottom:
         Rect.bottom -= height;
         top = Rect.bottom;
         break;
-      case alLeft: Rect.left += width; break;
+      case alLeft:
+        Rect.left += width;
+        break;
       case alRight:
         Rect.right -= width;
         left = Rect.right;
         break;
-      default: break;
+      default:
+        break;
     }
     control->SetBounds(left, top, width, height);
     // A control that refused the size (constraints) gives the difference back.
     const Integer dw = width - control->GetWidth();
     const Integer dh = height - control->GetHeight();
     switch (AAlign) {
-      case alTop: Rect.top -= dh; break;
-      case alBottom: Rect.bottom += dh; break;
-      case alLeft: Rect.left -= dw; break;
-      case alRight: Rect.right += dw; break;
-      default: break;
+      case alTop:
+        Rect.top -= dh;
+        break;
+      case alBottom:
+        Rect.bottom += dh;
+        break;
+      case alLeft:
+        Rect.left -= dw;
+        break;
+      case alRight:
+        Rect.right += dw;
+        break;
+      default:
+        break;
     }
   }
 }

@@ -1,8 +1,8 @@
 // TWinControl: life cycle and the list of child controls with its notices.
 #include <algorithm>
 
-#include "platform/user/Rect.h"
 #include "platform/user/Painting.h"
+#include "platform/user/Rect.h"
 #include "platform/user/Window.h"
 #include "platform/vcl/controls/WinControl.h"
 #include "platform/vcl/forms/Form.h"
@@ -109,14 +109,15 @@ bool TWinControl::ContainsControl(const TControl* Control) const {
 TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls,
                                     bool AllLevels) const {
   auto hits = [&](TControl* control) {
-    if (!(control->GetVisible() || (control->IsDesigning() &&
-                                    !control->FControlStyle.Contains(csNoDesignVisible))))
+    if (!(control->GetVisible() ||
+          (control->IsDesigning() && !control->FControlStyle.Contains(csNoDesignVisible))))
       return false;
     if (!AllowDisabled && !control->GetEnabled()) return false;
     const TRect bounds = control->GetBoundsRect();
     if (!win::PtInRect(&bounds, Pos)) return false;
     const TPoint local{Pos.x - control->FLeft, Pos.y - control->FTop};
-    return control->Perform(CM_HITTEST, 0, win::MAKELPARAM(win::WORD(local.x), win::WORD(local.y))) != 0;
+    return control->Perform(CM_HITTEST, 0,
+                            win::MAKELPARAM(win::WORD(local.x), win::WORD(local.y))) != 0;
   };
   if (AllowWinControls) {
     for (auto it = FWinControls.rbegin(); it != FWinControls.rend(); ++it) {

@@ -82,46 +82,83 @@ bool TWinControl::IsControlMouseMsg(TMessage& Message) {
 
 void TWinControl::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
-    case win::WM_PAINT: return WMPaint(Message);
-    case win::WM_ERASEBKGND: return WMEraseBkgnd(Message);
-    case win::WM_SIZE: return WMSize(Message);
-    case win::WM_MOVE: return WMMove(Message);
-    case win::WM_SETFOCUS: return WMSetFocus(Message);
-    case win::WM_KILLFOCUS: return WMKillFocus(Message);
+    case win::WM_PAINT:
+      return WMPaint(Message);
+    case win::WM_ERASEBKGND:
+      return WMEraseBkgnd(Message);
+    case win::WM_SIZE:
+      return WMSize(Message);
+    case win::WM_MOVE:
+      return WMMove(Message);
+    case win::WM_SETFOCUS:
+      return WMSetFocus(Message);
+    case win::WM_KILLFOCUS:
+      return WMKillFocus(Message);
     case win::WM_KEYDOWN:
-    case win::WM_SYSKEYDOWN: return WMKeyDown(Message);
+    case win::WM_SYSKEYDOWN:
+      return WMKeyDown(Message);
     case win::WM_KEYUP:
-    case win::WM_SYSKEYUP: return WMKeyUp(Message);
-    case win::WM_CHAR: return WMChar(Message);
-    case win::WM_SETCURSOR: return WMSetCursor(Message);
-    case win::WM_COMMAND: return WMCommand(Message);
-    case win::WM_NOTIFY: return WMNotify(Message);
-    case win::WM_DRAWITEM: return WMDrawItem(Message);
-    case win::WM_MEASUREITEM: return WMMeasureItem(Message);
-    case win::WM_HSCROLL: return WMHScroll(Message);
-    case win::WM_VSCROLL: return WMVScroll(Message);
-    case win::WM_SYSCOLORCHANGE: return WMSysColorChange(Message);
-    case win::WM_NCDESTROY: return WMNCDestroy(Message);
-    case win::WM_NCCALCSIZE: return WMNCCalcSize(Message);
+    case win::WM_SYSKEYUP:
+      return WMKeyUp(Message);
+    case win::WM_CHAR:
+      return WMChar(Message);
+    case win::WM_SETCURSOR:
+      return WMSetCursor(Message);
+    case win::WM_COMMAND:
+      return WMCommand(Message);
+    case win::WM_NOTIFY:
+      return WMNotify(Message);
+    case win::WM_DRAWITEM:
+      return WMDrawItem(Message);
+    case win::WM_MEASUREITEM:
+      return WMMeasureItem(Message);
+    case win::WM_HSCROLL:
+      return WMHScroll(Message);
+    case win::WM_VSCROLL:
+      return WMVScroll(Message);
+    case win::WM_SYSCOLORCHANGE:
+      return WMSysColorChange(Message);
+    case win::WM_NCDESTROY:
+      return WMNCDestroy(Message);
+    case win::WM_NCCALCSIZE:
+      return WMNCCalcSize(Message);
     case CN_KEYDOWN:
-    case CN_SYSKEYDOWN: return CNKeyDown(Message);
-    case CN_KEYUP: return CNKeyUp(Message);
-    case CN_CHAR: return CNChar(Message);
-    case CM_DIALOGKEY: return CMDialogKey(Message);
-    case CM_DIALOGCHAR: return CMDialogChar(Message);
-    case CM_CONTROLLISTCHANGE: return CMControlListChange(Message);
-    case CM_CONTROLCHANGE: return CMControlChange(Message);
-    case CM_SHOWINGCHANGED: return CMShowingChanged(Message);
-    case CM_ENTER: return CMEnter(Message);
-    case CM_EXIT: return CMExit(Message);
-    case CM_FOCUSCHANGED: return CMFocusChanged(Message);
-    case CM_CURSORCHANGED: return CMCursorChanged(Message);
-    case CM_CTL3DCHANGED: return CMCtl3DChanged(Message);
-    case CM_PARENTCTL3DCHANGED: return CMParentCtl3DChanged(Message);
-    case CM_RECREATEWND: return CMRecreateWnd(Message);
-    case CM_BORDERCHANGED: return CMBorderChanged(Message);
-    case CM_INVALIDATE: return CMInvalidate(Message);
-    default: return TControl::Dispatch(Message);
+    case CN_SYSKEYDOWN:
+      return CNKeyDown(Message);
+    case CN_KEYUP:
+      return CNKeyUp(Message);
+    case CN_CHAR:
+      return CNChar(Message);
+    case CM_DIALOGKEY:
+      return CMDialogKey(Message);
+    case CM_DIALOGCHAR:
+      return CMDialogChar(Message);
+    case CM_CONTROLLISTCHANGE:
+      return CMControlListChange(Message);
+    case CM_CONTROLCHANGE:
+      return CMControlChange(Message);
+    case CM_SHOWINGCHANGED:
+      return CMShowingChanged(Message);
+    case CM_ENTER:
+      return CMEnter(Message);
+    case CM_EXIT:
+      return CMExit(Message);
+    case CM_FOCUSCHANGED:
+      return CMFocusChanged(Message);
+    case CM_CURSORCHANGED:
+      return CMCursorChanged(Message);
+    case CM_CTL3DCHANGED:
+      return CMCtl3DChanged(Message);
+    case CM_PARENTCTL3DCHANGED:
+      return CMParentCtl3DChanged(Message);
+    case CM_RECREATEWND:
+      return CMRecreateWnd(Message);
+    case CM_BORDERCHANGED:
+      return CMBorderChanged(Message);
+    case CM_INVALIDATE:
+      return CMInvalidate(Message);
+    default:
+      return TControl::Dispatch(Message);
   }
 }
 

@@ -1,9 +1,9 @@
 // TWinControl: the keyboard focus and the tab order.
 #include <algorithm>
 
-#include "platform/user/Window.h"
 #include "platform/rtl/Format.h"
 #include "platform/user/Input.h"
+#include "platform/user/Window.h"
 #include "platform/vcl/controls/ControlConsts.h"
 #include "platform/vcl/controls/WinControl.h"
 #include "platform/vcl/forms/Form.h"
@@ -37,8 +37,9 @@ void TWinControl::SetTabStop(bool Value) {
   FTabStop = Value;
   if (FHandle) {
     const auto style = win::GetWindowLongA(FHandle, win::GWL_STYLE);
-    win::SetWindowLongA(FHandle, win::GWL_STYLE,
-                        Value ? (style | win::LONG(win::WS_TABSTOP)) : (style & ~win::LONG(win::WS_TABSTOP)));
+    win::SetWindowLongA(
+        FHandle, win::GWL_STYLE,
+        Value ? (style | win::LONG(win::WS_TABSTOP)) : (style & ~win::LONG(win::WS_TABSTOP)));
   }
   Perform(CM_TABSTOPCHANGED, 0, 0);
 }

@@ -123,16 +123,16 @@ void TWinControl::CreateSubClass(TCreateParams& Params, const char* ClassName) {
   const win::HINSTANCE instance = Params.WindowClass.hInstance;
   Params.WindowClass = builtIn;
   Params.WindowClass.hInstance = instance;
-  Params.WindowClass.style =
-      (builtIn.style & ~(win::CS_OWNDC | win::CS_CLASSDC | win::CS_PARENTDC | win::CS_GLOBALCLASS)) |
-      win::CS_VREDRAW | win::CS_HREDRAW;
+  Params.WindowClass.style = (builtIn.style & ~(win::CS_OWNDC | win::CS_CLASSDC | win::CS_PARENTDC |
+                                                win::CS_GLOBALCLASS)) |
+                             win::CS_VREDRAW | win::CS_HREDRAW;
 }
 
 // The window class is registered under the control's class name with the shared procedure; the
 // procedure the parameters named becomes the control's default handler.
 void TWinControl::RegisterWindowClass(TCreateParams& Params) {
-  FDefWndProc = Params.WindowClass.lpfnWndProc ? Params.WindowClass.lpfnWndProc
-                                               : &win::DefWindowProcA;
+  FDefWndProc =
+      Params.WindowClass.lpfnWndProc ? Params.WindowClass.lpfnWndProc : &win::DefWindowProcA;
   win::WNDCLASSA registered;
   const char* name = Params.WinClassName.c_str();
   const bool known = win::GetClassInfoA(Params.WindowClass.hInstance, name, &registered);
@@ -145,10 +145,10 @@ void TWinControl::RegisterWindowClass(TCreateParams& Params) {
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& Params) {
-  FHandle = win::CreateWindowExA(Params.ExStyle, Params.WinClassName.c_str(),
-                                 Params.Caption.c_str(), Params.Style, Params.X, Params.Y,
-                                 Params.Width, Params.Height, Params.WndParent, nullptr,
-                                 Params.WindowClass.hInstance, Params.Param);
+  FHandle =
+      win::CreateWindowExA(Params.ExStyle, Params.WinClassName.c_str(), Params.Caption.c_str(),
+                           Params.Style, Params.X, Params.Y, Params.Width, Params.Height,
+                           Params.WndParent, nullptr, Params.WindowClass.hInstance, Params.Param);
 }
 
 void TWinControl::CreateWnd() {
@@ -233,8 +233,9 @@ void TWinControl::WMNCDestroy(TMessage& Message) {
 }
 
 void TWinControl::UpdateShowing() {
-  const bool show = (GetVisible() || (IsDesigning() && !FControlStyle.Contains(csNoDesignVisible))) &&
-                    !FControlState.Contains(csReadingState);
+  const bool show =
+      (GetVisible() || (IsDesigning() && !FControlStyle.Contains(csNoDesignVisible))) &&
+      !FControlState.Contains(csReadingState);
   if (show) {
     if (!FHandle) CreateHandle();
     const std::vector<TWinControl*> children = FWinControls;

@@ -91,15 +91,21 @@ void TWinControl::CNKeyDown(TMessage& Message) {
     if (Perform(CM_CHILDKEY, Message.WParam, reinterpret_cast<win::LPARAM>(this)) != 0) return;
     win::LRESULT mask = 0;
     switch (Message.WParam) {
-      case win::VK_TAB: mask = win::DLGC_WANTTAB; break;
+      case win::VK_TAB:
+        mask = win::DLGC_WANTTAB;
+        break;
       case win::VK_LEFT:
       case win::VK_RIGHT:
       case win::VK_UP:
-      case win::VK_DOWN: mask = win::DLGC_WANTARROWS; break;
+      case win::VK_DOWN:
+        mask = win::DLGC_WANTARROWS;
+        break;
       case win::VK_RETURN:
       case win::VK_EXECUTE:
       case win::VK_ESCAPE:
-      case win::VK_CANCEL: mask = win::DLGC_WANTALLKEYS; break;
+      case win::VK_CANCEL:
+        mask = win::DLGC_WANTALLKEYS;
+        break;
     }
     if (mask != 0 && Perform(CM_WANTSPECIALKEY, Message.WParam, 0) == 0 &&
         (Perform(win::WM_GETDLGCODE, 0, 0) & mask) == 0) {

@@ -24,8 +24,7 @@ void MoveWindowOrg(win::HDC dc, Integer dx, Integer dy) {
 }
 
 bool IsPaintedChild(const TControl* c) {
-  return c->GetVisible() ||
-         (c->IsDesigning() && !c->GetControlStyle().Contains(csNoDesignVisible));
+  return c->GetVisible() || (c->IsDesigning() && !c->GetControlStyle().Contains(csNoDesignVisible));
 }
 
 // A memory DC with a bitmap of the given size in the format of Target selected, for the scope.

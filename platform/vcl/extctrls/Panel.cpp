@@ -171,15 +171,18 @@ ZU_PUBLISHED_BEGIN(TPanel)
   ZU_PROPERTY(Int, BorderWidth).Default(0);
   ZU_PROPERTY(Enum, BorderStyle).Default(bsNone);
   PublishControlProperties(p, table, {P::Caption});
-  p.Color("Color", &ThisClass::GetColor, &ThisClass::SetColor).Default(clWindow);
+  p.Color("Color", &ThisClass::GetColor, &ThisClass::SetColor).Default(clBtnFace);
   table.OwnProperties.back().Stored = detail::ColorStored;
   PublishControlProperties(p, table,
                            {P::Constraints, P::Ctl3D, P::UseDockManager, P::DockSite,
                             P::DragCursor, P::DragKind, P::DragMode, P::Enabled});
   ZU_PROPERTY(Bool, FullRepaint).Default(true);
   PublishControlProperties(p, table,
-                           {P::Font, P::ParentBiDiMode, P::ParentBackground, P::ParentColor,
-                            P::ParentCtl3D, P::ParentFont, P::ParentShowHint, P::ShowHint,
+                           {P::Font, P::ParentBiDiMode, P::ParentBackground});
+  // A panel has its own colour (clBtnFace) unless told to take its parent's.
+  p.Bool("ParentColor", &ThisClass::GetParentColor, &ThisClass::SetParentColor).Default(false);
+  PublishControlProperties(p, table,
+                           {P::ParentCtl3D, P::ParentFont, P::ParentShowHint, P::ShowHint,
                             P::TabOrder});
   ZU_PROPERTY(Bool, TabStop).Default(false);
   PublishControlProperties(

@@ -1,10 +1,10 @@
-#include "platform/user/Rect.h"
 #include "platform/vcl/forms/Application.h"
 
 #include <cstdio>
 
 #include "platform/user/Input.h"
 #include "platform/user/Messages.h"
+#include "platform/user/Rect.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Window.h"
 #include "platform/vcl/controls/ControlCanvas.h"
@@ -67,8 +67,8 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
     wc.lpszClassName = kApplicationWindowClass;
     win::RegisterClassA(&wc);
   }
-  FHandle = win::CreateWindowExA(win::WS_EX_TOOLWINDOW, kApplicationWindowClass, "",
-                                 win::WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  FHandle = win::CreateWindowExA(win::WS_EX_TOOLWINDOW, kApplicationWindowClass, "", win::WS_POPUP,
+                                 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
 }
 
 TApplication::~TApplication() {
@@ -151,8 +151,7 @@ void TApplication::IsHintMsg(const win::MSG& Msg) {
 }
 
 void TApplication::TrackMouse(const win::MSG& Msg) {
-  if (IsMouseMessage(Msg.message) || Msg.message == win::WM_MOUSELEAVE)
-    UpdateMouseControl(Msg.pt);
+  if (IsMouseMessage(Msg.message) || Msg.message == win::WM_MOUSELEAVE) UpdateMouseControl(Msg.pt);
 }
 
 void TApplication::UpdateMouseControl(const TPoint& ScreenPos) {
@@ -283,9 +282,10 @@ void TApplication::ActivateHint(const TPoint& CursorPos) {
     HideHint();
     return;
   }
-  const TPoint topLeft = FHintControl->ClientToScreen(TPoint{info.CursorRect.left, info.CursorRect.top});
-  FHintCursorRect = Bounds(topLeft.x, topLeft.y, RectWidth(info.CursorRect),
-                           RectHeight(info.CursorRect));
+  const TPoint topLeft =
+      FHintControl->ClientToScreen(TPoint{info.CursorRect.left, info.CursorRect.top});
+  FHintCursorRect =
+      Bounds(topLeft.x, topLeft.y, RectWidth(info.CursorRect), RectHeight(info.CursorRect));
   if (!FHintWindow) FHintWindow = new THintWindow(this);
   FHintWindow->SetColor(info.HintColor);
   TRect r = FHintWindow->CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);

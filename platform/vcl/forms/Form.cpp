@@ -92,11 +92,15 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
   Params.WndParent = nullptr;
   Params.ExStyle &= ~win::WS_EX_CONTROLPARENT;
   switch (FBorderStyle) {
-    case bsNone: Params.Style |= win::WS_POPUP; break;
+    case bsNone:
+      Params.Style |= win::WS_POPUP;
+      break;
     case bsSingle:
       Params.Style |= win::WS_CAPTION | win::WS_SYSMENU | win::WS_MINIMIZEBOX | win::WS_MAXIMIZEBOX;
       break;
-    case bsSizeable: Params.Style |= win::WS_OVERLAPPEDWINDOW; break;
+    case bsSizeable:
+      Params.Style |= win::WS_OVERLAPPEDWINDOW;
+      break;
     case bsDialog:
       Params.Style |= win::WS_POPUP | win::WS_CAPTION | win::WS_SYSMENU;
       Params.ExStyle |= win::WS_EX_DLGMODALFRAME;
@@ -161,7 +165,8 @@ void TCustomForm::ApplyPosition() {
       SetBounds((sw - FWidth) / 2, (sh - FHeight) / 2, FWidth, FHeight);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -214,10 +219,17 @@ void TCustomForm::Close() {
     return;
   }
   switch (action) {
-    case caHide: Hide(); break;
-    case caMinimize: SetWindowState(wsMinimized); break;
-    case caFree: Release(); break;
-    default: break;
+    case caHide:
+      Hide();
+      break;
+    case caMinimize:
+      SetWindowState(wsMinimized);
+      break;
+    case caFree:
+      Release();
+      break;
+    default:
+      break;
   }
 }
 
@@ -260,9 +272,8 @@ void TCustomForm::SetFocus() {
 
 void TCustomForm::SetActiveControl(TWinControl* Control) {
   if (Control == FActiveControl) return;
-  const bool acceptable =
-      !Control || (Control != this && GetParentForm(Control) == this &&
-                   (IsLoading() || Control->CanFocus()));
+  const bool acceptable = !Control || (Control != this && GetParentForm(Control) == this &&
+                                       (IsLoading() || Control->CanFocus()));
   if (!acceptable) throw EInvalidOperation(SCannotFocus);
   FActiveControl = Control;
   if (!IsLoading() && FActive) SetWindowFocus();
@@ -329,7 +340,8 @@ void TCustomForm::SetActive(bool Value) {
   if (Value == FActive) return;
   FActive = Value;
   if (Value) {
-    if (!FActiveControl && !IsDesigning()) FActiveControl = FindNextControl(nullptr, true, true, false);
+    if (!FActiveControl && !IsDesigning())
+      FActiveControl = FindNextControl(nullptr, true, true, false);
     SetWindowFocus();
     if (FOnActivate) FOnActivate(this);
   } else if (FOnDeactivate) {
@@ -387,10 +399,14 @@ void TCustomForm::WMPaint(TMessage& Message) {
 
 void TCustomForm::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
-    case win::WM_ACTIVATE: return WMActivate(Message);
-    case win::WM_CLOSE: return WMClose(Message);
-    case CM_RELEASE: return CMRelease(Message);
-    default: return TWinControl::Dispatch(Message);
+    case win::WM_ACTIVATE:
+      return WMActivate(Message);
+    case win::WM_CLOSE:
+      return WMClose(Message);
+    case CM_RELEASE:
+      return CMRelease(Message);
+    default:
+      return TWinControl::Dispatch(Message);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/vcl/forms/Form.h"
 #include "platform/vcl/forms/HintWindow.h"
 #include "platform/vcl/forms/Screen.h"
+#include "platform/vcl/forms/Themes.h"
 
 namespace vcl {
 

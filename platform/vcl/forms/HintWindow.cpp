@@ -1,9 +1,9 @@
-#include "platform/gdi/DcApi.h"
-#include "platform/gdi/ObjectApi.h"
 #include "platform/vcl/forms/HintWindow.h"
 
 #include <algorithm>
 
+#include "platform/gdi/DcApi.h"
+#include "platform/gdi/ObjectApi.h"
 #include "platform/gdi/text/TextApi.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Window.h"

@@ -47,15 +47,24 @@ win::HCURSOR TScreen::GetCursors(TCursor Index) const {
     win::LPCSTR Id;
   };
   static const TCursorEntry kCursors[] = {
-      {crDefault, win::IDC_ARROW},      {crArrow, win::IDC_ARROW},
-      {crCross, win::IDC_CROSS},        {crIBeam, win::IDC_IBEAM},
-      {crSizeNESW, win::IDC_SIZENESW},  {crSizeNS, win::IDC_SIZENS},
-      {crSizeNWSE, win::IDC_SIZENWSE},  {crSizeWE, win::IDC_SIZEWE},
-      {crUpArrow, win::IDC_UPARROW},    {crHourGlass, win::IDC_WAIT},
-      {crNoDrop, win::IDC_NO},          {crHSplit, win::IDC_SIZEWE},
-      {crVSplit, win::IDC_SIZENS},      {crSQLWait, win::IDC_WAIT},
-      {crNo, win::IDC_NO},              {crAppStart, win::IDC_APPSTARTING},
-      {crHelp, win::IDC_HELP},          {crHandPoint, win::IDC_HAND},
+      {crDefault, win::IDC_ARROW},
+      {crArrow, win::IDC_ARROW},
+      {crCross, win::IDC_CROSS},
+      {crIBeam, win::IDC_IBEAM},
+      {crSizeNESW, win::IDC_SIZENESW},
+      {crSizeNS, win::IDC_SIZENS},
+      {crSizeNWSE, win::IDC_SIZENWSE},
+      {crSizeWE, win::IDC_SIZEWE},
+      {crUpArrow, win::IDC_UPARROW},
+      {crHourGlass, win::IDC_WAIT},
+      {crNoDrop, win::IDC_NO},
+      {crHSplit, win::IDC_SIZEWE},
+      {crVSplit, win::IDC_SIZENS},
+      {crSQLWait, win::IDC_WAIT},
+      {crNo, win::IDC_NO},
+      {crAppStart, win::IDC_APPSTARTING},
+      {crHelp, win::IDC_HELP},
+      {crHandPoint, win::IDC_HAND},
       {crSizeAll, win::IDC_SIZEALL},
   };
   if (Index == crNone) return nullptr;

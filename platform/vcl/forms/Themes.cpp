@@ -96,7 +96,8 @@ void DrawPushButton(win::HDC dc, Integer state, const win::RECT& r) {
 
 void DrawHeaderItem(win::HDC dc, Integer state, const win::RECT& r) {
   Fill(dc, r, state == 3 ? kFacePressed : (state == 2 ? kBox : kHeaderFace));
-  Fill(dc, win::RECT{r.left, r.bottom - 3, r.right, r.bottom}, state == 2 ? kOutlineHot : kHeaderLine);
+  Fill(dc, win::RECT{r.left, r.bottom - 3, r.right, r.bottom},
+       state == 2 ? kOutlineHot : kHeaderLine);
   Fill(dc, win::RECT{r.right - 1, r.top + 3, r.right, r.bottom - 4}, kHeaderLine);
 }
 
@@ -114,8 +115,13 @@ void DrawTab(win::HDC dc, Integer part, Integer state, const win::RECT& r) {
 void DrawExplorerBar(win::HDC dc, Integer part, Integer state, const win::RECT& r) {
   switch (part) {
     case EBP_HEADERBACKGROUND:
-    case EBP_NORMALGROUPHEAD: Fill(dc, r, kExplorerLight); break;
-    case EBP_NORMALGROUPBACKGROUND: Fill(dc, r, kExplorerLight); Frame(dc, r, kBox); break;
+    case EBP_NORMALGROUPHEAD:
+      Fill(dc, r, kExplorerLight);
+      break;
+    case EBP_NORMALGROUPBACKGROUND:
+      Fill(dc, r, kExplorerLight);
+      Frame(dc, r, kBox);
+      break;
     case EBP_NORMALGROUPCOLLAPSE:
     case EBP_NORMALGROUPEXPAND: {
       Fill(dc, r, state == 3 ? kFacePressed : kBox);
@@ -127,7 +133,8 @@ void DrawExplorerBar(win::HDC dc, Integer part, Integer state, const win::RECT& 
       Chevron(dc, cx, cy + 2, up, kOutline);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -151,16 +158,21 @@ TThemedElementDetails TThemeServices::GetElementDetails(TThemedHeader Detail) co
 
 TThemedElementDetails TThemeServices::GetElementDetails(TThemedTab Detail) const {
   switch (Detail) {
-    case ttTabDontCare: return {teTab, 0, 0};
-    case ttPane: return {teTab, TABP_PANE, 0};
-    default: return {teTab, TABP_TABITEM, Integer(Detail)};
+    case ttTabDontCare:
+      return {teTab, 0, 0};
+    case ttPane:
+      return {teTab, TABP_PANE, 0};
+    default:
+      return {teTab, TABP_TABITEM, Integer(Detail)};
   }
 }
 
 TThemedElementDetails TThemeServices::GetElementDetails(TThemedExplorerBar Detail) const {
   switch (Detail) {
-    case tebHeaderBackgroundNormal: return {teExplorerBar, EBP_HEADERBACKGROUND, 1};
-    case tebNormalGroupBackground: return {teExplorerBar, EBP_NORMALGROUPBACKGROUND, 0};
+    case tebHeaderBackgroundNormal:
+      return {teExplorerBar, EBP_HEADERBACKGROUND, 1};
+    case tebNormalGroupBackground:
+      return {teExplorerBar, EBP_NORMALGROUPBACKGROUND, 0};
     case tebNormalGroupCollapseNormal:
     case tebNormalGroupCollapseHot:
     case tebNormalGroupCollapsePressed:
@@ -171,15 +183,18 @@ TThemedElementDetails TThemeServices::GetElementDetails(TThemedExplorerBar Detai
     case tebNormalGroupExpandPressed:
       return {teExplorerBar, EBP_NORMALGROUPEXPAND,
               Integer(Detail - tebNormalGroupExpandNormal + 1)};
-    case tebNormalGroupHead: return {teExplorerBar, EBP_NORMALGROUPHEAD, 0};
-    default: return {teExplorerBar, 0, 0};
+    case tebNormalGroupHead:
+      return {teExplorerBar, EBP_NORMALGROUPHEAD, 0};
+    default:
+      return {teExplorerBar, 0, 0};
   }
 }
 
 void TThemeServices::DrawElement(win::HDC DC, const TThemedElementDetails& Details,
                                  const win::RECT& R, const win::RECT* ClipRect) const {
   const int saved = win::SaveDC(DC);
-  if (ClipRect) win::IntersectClipRect(DC, ClipRect->left, ClipRect->top, ClipRect->right, ClipRect->bottom);
+  if (ClipRect)
+    win::IntersectClipRect(DC, ClipRect->left, ClipRect->top, ClipRect->right, ClipRect->bottom);
   switch (Details.Element) {
     case teButton:
       if (Details.Part == BP_CHECKBOX) DrawCheckBox(DC, Details.State, R);
@@ -191,7 +206,9 @@ void TThemeServices::DrawElement(win::HDC DC, const TThemedElementDetails& Detai
     case teTab:
       if (Details.Part != 0) DrawTab(DC, Details.Part, Details.State, R);
       break;
-    case teExplorerBar: DrawExplorerBar(DC, Details.Part, Details.State, R); break;
+    case teExplorerBar:
+      DrawExplorerBar(DC, Details.Part, Details.State, R);
+      break;
   }
   win::RestoreDC(DC, saved);
 }

@@ -91,7 +91,8 @@ void PublishWindowed(TPublisher<T>& p, TPublishedTable& table, TControlProperty 
         p.Bool("DockSite", &T::GetDockSite, &T::SetDockSite).Default(false);
         return;
       case TControlProperty::ParentBackground:
-        p.Bool("ParentBackground", &T::GetParentBackground, &T::SetParentBackground);
+        p.Bool("ParentBackground", &T::GetParentBackground, &T::SetParentBackground)
+            .Default(false);
         return;
       case TControlProperty::ParentCtl3D:
         p.Bool("ParentCtl3D", &T::GetParentCtl3D, &T::SetParentCtl3D).Default(true);

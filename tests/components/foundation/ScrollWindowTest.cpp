@@ -252,6 +252,22 @@ TEST_F(ScrollWindowTest, ScrollInViewBringsTheControlAndItsMarginIntoView) {
   }
 }
 
+TEST_F(ScrollWindowTest, AtDesignTimeAMoveTellsTheDesigner) {
+  struct Designer : vcl::IDesignerHook {
+    void Modified() override { ++Calls; }
+    int Calls = 0;
+  } designer;
+  Host->SetDesigner(&designer);
+  Vert()->SetRange(500);
+  Vert()->SetPosition(10);
+  EXPECT_EQ(designer.Calls, 0) << "not designing";
+  Scroller->SetDesigning(true);
+  Vert()->SetPosition(20);
+  Vert()->SetPosition(20);  // unchanged: nothing to tell
+  EXPECT_EQ(designer.Calls, 1);
+  Host->SetDesigner(nullptr);
+}
+
 TEST_F(ScrollWindowTest, ScrollBarsTravelThroughAFormFile) {
   Scroller->SetVersion("9.9");
   Horz()->SetRange(500);

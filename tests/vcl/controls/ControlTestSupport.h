@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/classes/FormReader.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Input.h"
-#include "platform/classes/FormReader.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Window.h"
 #include "platform/vcl/forms/Forms.h"

@@ -79,7 +79,9 @@ TEST_F(FocusTest, KeysReachTheFocusedControlAndThePreviewingFormFirst) {
   edits[0]->FOnKeyDown = [&](TObject*, Word& key, TShiftState) {
     events.push_back("control " + std::to_string(key));
   };
-  edits[0]->FOnKeyPress = [&](TObject*, char& key) { events.push_back(std::string("press ") + key); };
+  edits[0]->FOnKeyPress = [&](TObject*, char& key) {
+    events.push_back(std::string("press ") + key);
+  };
   form->FOnKeyDown = [&](TObject*, Word& key, TShiftState) {
     events.push_back("form " + std::to_string(key));
   };
@@ -95,7 +97,8 @@ TEST_F(FocusTest, KeysReachTheFocusedControlAndThePreviewingFormFirst) {
   };
   Key('A');
   Key('B');
-  EXPECT_EQ(events, (std::vector<std::string>{"form 65", "control 65", "press a", "form 66", "press b"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"form 65", "control 65", "press a", "form 66", "press b"}));
 }
 
 TEST_F(FocusTest, AControlThatWantsTabGetsItInsteadOfTheFocusMoving) {

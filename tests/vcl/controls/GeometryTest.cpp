@@ -87,8 +87,8 @@ struct AlignCase {
 TEST_F(GeometryTest, AlignedChildrenFillTheEdgesInOrder) {
   TForm* form = ShowForm(200, 100);
   const AlignCase cases[] = {
-      {alTop, 5, 20, Rect(0, 0, 200, 20)},        {alBottom, 5, 10, Rect(0, 90, 200, 100)},
-      {alLeft, 30, 5, Rect(0, 20, 30, 90)},       {alRight, 40, 5, Rect(160, 20, 200, 90)},
+      {alTop, 5, 20, Rect(0, 0, 200, 20)},     {alBottom, 5, 10, Rect(0, 90, 200, 100)},
+      {alLeft, 30, 5, Rect(0, 20, 30, 90)},    {alRight, 40, 5, Rect(160, 20, 200, 90)},
       {alClient, 1, 1, Rect(30, 20, 160, 90)},
   };
   std::vector<TControl*> controls;

@@ -64,8 +64,12 @@ TEST_F(MouseTestWithControls, ADisabledGraphicControlGetsNoClick) {
 TEST_F(MouseTestWithControls, EnterAndLeaveFollowThePointerAcrossControls) {
   std::vector<std::string> events;
   auto record = [&](TControl* c, const char* name) {
-    c->FOnMouseEnter = [&events, name](TObject*) { events.push_back(std::string("enter ") + name); };
-    c->FOnMouseLeave = [&events, name](TObject*) { events.push_back(std::string("leave ") + name); };
+    c->FOnMouseEnter = [&events, name](TObject*) {
+      events.push_back(std::string("enter ") + name);
+    };
+    c->FOnMouseLeave = [&events, name](TObject*) {
+      events.push_back(std::string("leave ") + name);
+    };
   };
   record(graphic, "graphic");
   record(windowed, "windowed");

@@ -36,8 +36,8 @@ end
 )";
 
 TEST_F(FormFileTest, APlainFormIsReadWithItsNestedChildren) {
-  auto* form = dynamic_cast<TForm*>(
-      ReadComponentFromText(kFormText, "Form1.dfm", nullptr, Application));
+  auto* form =
+      dynamic_cast<TForm*>(ReadComponentFromText(kFormText, "Form1.dfm", nullptr, Application));
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->GetName(), "Form1");
   EXPECT_EQ(form->GetCaption(), "Read from a file");
@@ -50,7 +50,7 @@ TEST_F(FormFileTest, APlainFormIsReadWithItsNestedChildren) {
   EXPECT_EQ(inner->GetParent(), outer);
   EXPECT_EQ(inner->GetOwner(), form);
   EXPECT_EQ(outer->GetCaption(), "outer");
-  EXPECT_EQ(outer->GetColor(), clWhite);  // ParentColor
+  EXPECT_EQ(outer->GetColor(), clWhite);                   // ParentColor
   EXPECT_EQ(inner->GetBoundsRect(), Rect(0, 0, 100, 10));  // aligned once loaded
   EXPECT_FALSE(form->IsLoading());
 

@@ -50,9 +50,11 @@ TEST(ThemesTest, ACheckedBoxDiffersFromAnUncheckedOneOnlyInsideTheBox) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    const win::HBITMAP bitmap = win::CreateDIBSection(dc, &info, win::DIB_RGB_COLORS, &bits, nullptr, 0);
+    const win::HBITMAP bitmap =
+        win::CreateDIBSection(dc, &info, win::DIB_RGB_COLORS, &bits, nullptr, 0);
     const win::HGDIOBJ old = win::SelectObject(dc, bitmap);
-    ThemeServices().DrawElement(dc, ThemeServices().GetElementDetails(detail), win::RECT{0, 0, 20, 20});
+    ThemeServices().DrawElement(dc, ThemeServices().GetElementDetails(detail),
+                                win::RECT{0, 0, 20, 20});
     std::vector<std::uint32_t> pixels(static_cast<std::uint32_t*>(bits),
                                       static_cast<std::uint32_t*>(bits) + 400);
     win::SelectObject(dc, old);

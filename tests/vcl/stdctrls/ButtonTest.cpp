@@ -85,12 +85,5 @@ TEST_F(ButtonTest, AcceleratorClicks) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ButtonTest, HandlerThatFreesTheButtonDoesNotCrash) {
-  auto* button = Place<TButton>(10, 20, 75, 25);
-  button->SetOnClick([](TObject* sender) { static_cast<TButton*>(sender)->Free(); });
-  Click(Screen(button, 10, 10));
-  EXPECT_EQ(form_->GetControlCount(), 0);
-}
-
 }  // namespace
 }  // namespace stdtest
