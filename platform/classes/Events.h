@@ -7,9 +7,12 @@
 //   Two events compare equal when both are empty or both are bound to the same object and
 //   member function; lambdas compare equal to nothing but an empty event never.
 //   An event bound from a form file remembers the handler name it was bound by.
+//   A handler may free the object that holds the event (a button freed in its own OnClick):
+//   the call keeps the handler alive until it returns.
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -94,24 +97,26 @@ class TEvent : public TEventBase {
   requires(std::is_invocable_v<F&, TObject*, Args...> &&
            !std::is_base_of_v<TEventBase, std::decay_t<F>>) TEvent(F&& handler)
       : TEvent() {
-    FHandler = THandler(std::forward<F>(handler));
-    Reset(static_cast<bool>(FHandler));
+    THandler callable(std::forward<F>(handler));
+    const bool assigned = static_cast<bool>(callable);
+    if (assigned) FHandler = std::make_shared<const THandler>(std::move(callable));
+    Reset(assigned);
   }
 
   // Binds a member function; the object must outlive the binding (as with the framework's
   // method pointers, free notification is how holders learn that it went away).
   template <class T, class C>
   requires std::is_base_of_v<C, T> TEvent& Bind(T* object, void (C::*method)(TObject*, Args...)) {
-    FHandler = [object, method](TObject* sender, Args... args) {
+    FHandler = std::make_shared<const THandler>([object, method](TObject* sender, Args... args) {
       (object->*method)(sender, std::forward<Args>(args)...);
-    };
+    });
     Reset(true);
     RememberMethod(Identity(object), method);
     return *this;
   }
 
   void Clear() {
-    FHandler = nullptr;
+    FHandler.reset();
     Reset(false);
   }
   TEvent& operator=(std::nullptr_t) {
@@ -120,13 +125,15 @@ class TEvent : public TEventBase {
   }
 
   void operator()(TObject* sender, Args... args) const {
-    if (FHandler) FHandler(sender, std::forward<Args>(args)...);
+    if (!FHandler) return;
+    const std::shared_ptr<const THandler> running = FHandler;
+    (*running)(sender, std::forward<Args>(args)...);
   }
 
   friend bool operator==(const TEvent& a, const TEvent& b) { return a.SameTarget(b); }
 
  private:
-  THandler FHandler;
+  std::shared_ptr<const THandler> FHandler;
 };
 
 using TNotifyEvent = TEvent<>;

@@ -135,8 +135,14 @@ void TZuSmoothLabel::DoDrawText(TRect& Rect, win::UINT Flags) {
   TRect textRect = Rect;
   if (FShadow) {
     const vcl::TPoint d = FShadowOffset;
-    if (d.x < 0) textRect.left -= d.x; else textRect.right -= d.x;
-    if (d.y < 0) textRect.top -= d.y; else textRect.bottom -= d.y;
+    if (d.x < 0)
+      textRect.left -= d.x;
+    else
+      textRect.right -= d.x;
+    if (d.y < 0)
+      textRect.top -= d.y;
+    else
+      textRect.bottom -= d.y;
     TRect shadowRect = textRect;
     win::OffsetRect(&shadowRect, d.x, d.y);
     canvas->GetFont()->SetColor(FShadowColor);
@@ -207,8 +213,8 @@ void TZuSmoothLabel::RenderSupersampled(const TRect& Rect, win::UINT Flags, Inte
     for (Integer x = area.left; x < area.right; x += tileWidth) {
       const Integer w = std::min(tileWidth, area.right - x);
       win::StretchBlt(tile, 0, 0, Scale * w, Scale * h, target, x, y, w, h, win::SRCCOPY);
-      TRect textRect = vcl::Bounds((Rect.left - x) * Scale, (Rect.top - y) * Scale,
-                                   Scale * width, Scale * height);
+      TRect textRect = vcl::Bounds((Rect.left - x) * Scale, (Rect.top - y) * Scale, Scale * width,
+                                   Scale * height);
       DrawCaption(tile, caption, textRect, Flags);
       resample(pixels, pitch, vcl::Rect(0, 0, w, h), pixels, pitch, 0, 0);
       win::BitBlt(target, x, y, w, h, tile, 0, 0, win::SRCCOPY);
@@ -218,8 +224,7 @@ void TZuSmoothLabel::RenderSupersampled(const TRect& Rect, win::UINT Flags, Inte
 
 void TZuSmoothLabel::SetAntialiasedValue(vcl::TFont* Font, bool On) {
   win::LOGFONTA logFont;
-  if (win::GetObjectA(Font->GetHandle(), sizeof(logFont), &logFont) != int(sizeof(logFont)))
-    return;
+  if (win::GetObjectA(Font->GetHandle(), sizeof(logFont), &logFont) != int(sizeof(logFont))) return;
   if ((logFont.lfQuality == win::ANTIALIASED_QUALITY) == On) return;
   logFont.lfQuality = On ? win::ANTIALIASED_QUALITY : win::DEFAULT_QUALITY;
   Font->SetHandle(win::CreateFontIndirectA(&logFont));
@@ -240,8 +245,8 @@ ZU_PUBLISHED_BEGIN(TZuSmoothLabel)
                                 {P::BiDiMode, P::Caption, P::Color, P::Constraints, P::DragCursor,
                                  P::DragKind, P::DragMode, P::Enabled});
   ZU_PROPERTY(Component, FocusControl);
-  vcl::PublishControlProperties(p, table, {P::Font, P::ParentBiDiMode, P::ParentColor,
-                                           P::ParentFont, P::ParentShowHint});
+  vcl::PublishControlProperties(
+      p, table, {P::Font, P::ParentBiDiMode, P::ParentColor, P::ParentFont, P::ParentShowHint});
   ZU_PROPERTY(Bool, ShowAccelChar).Default(true);
   vcl::PublishControlProperties(p, table, {P::ShowHint});
   ZU_PROPERTY(Bool, Transparent).Default(false);
@@ -251,8 +256,8 @@ ZU_PUBLISHED_BEGIN(TZuSmoothLabel)
   vcl::PublishControlProperties(
       p, table,
       {P::OnClick, P::OnContextPopup, P::OnDblClick, P::OnDragDrop, P::OnDragOver, P::OnEndDock,
-       P::OnEndDrag, P::OnMouseDown, P::OnMouseMove, P::OnMouseUp, P::OnStartDock,
-       P::OnStartDrag, P::OnMouseEnter, P::OnMouseLeave});
+       P::OnEndDrag, P::OnMouseDown, P::OnMouseMove, P::OnMouseUp, P::OnStartDock, P::OnStartDrag,
+       P::OnMouseEnter, P::OnMouseLeave});
 ZU_PUBLISHED_END
 
 }  // namespace zu

@@ -59,7 +59,7 @@ TEST(RenderProgram, DrawsTheClientAreaOfAFormWithAPanelAndALabel) {
   EXPECT_EQ(ColorAt(picture, 20, 10), kWhite);  // the raised bevel's light edge
   EXPECT_EQ(ColorAt(picture, 119, 69), kButtonShadow);
   EXPECT_EQ(ColorAt(picture, 60, 60), kRed);
-  EXPECT_EQ(ColorAt(picture, 29, 19), kRed);   // just outside the label
+  EXPECT_EQ(ColorAt(picture, 29, 19), kRed);     // just outside the label
   EXPECT_EQ(ColorAt(picture, 69, 39), kYellow);  // the label's last pixel, past its text
   EXPECT_EQ(ColorAt(picture, 70, 40), kRed);
   EXPECT_GT(CountColor(picture, 30, 20, 70, 40, kBlack), 10);  // the caption
@@ -85,8 +85,10 @@ TEST(RenderProgram, DesignShowsWhatTheFileHides) {
   end
 end
 )");
-  ASSERT_EQ(RunZuRender(folder, {"hidden.dfm", "-o", "run.png"}).ExitCode, 0);
-  ASSERT_EQ(RunZuRender(folder, {"--design", "hidden.dfm", "-o", "design.png"}).ExitCode, 0);
+  const ProgramResult run = RunZuRender(folder, {"hidden.dfm", "-o", "run.png"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+  const ProgramResult design = RunZuRender(folder, {"--design", "hidden.dfm", "-o", "design.png"});
+  ASSERT_EQ(design.ExitCode, 0) << design.Errors;
 
   EXPECT_EQ(ColorAt(ReadPng(folder.Path("run.png")), 15, 15), kWhite);
   EXPECT_EQ(ColorAt(ReadPng(folder.Path("design.png")), 15, 15), kLime);
@@ -108,7 +110,8 @@ end
 
   const ProgramResult broken = RunZuRender(folder, {"-", "-o", "broken.png"}, "object Form1\n");
   EXPECT_EQ(broken.ExitCode, 1);
-  EXPECT_EQ(broken.Errors, "<stdin>:2:1: property, 'object' or 'end' expected but end of file found\n");
+  EXPECT_EQ(broken.Errors,
+            "<stdin>:2:1: property, 'object' or 'end' expected but end of file found\n");
 }
 
 struct ErrorCase {
@@ -140,11 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ErrorCase{"Malformed", "object Form1: TForm\n  Caption = 'open\nend\n", kRenderForm,
                   "form.dfm:2:13: unterminated string"},
-        ErrorCase{"UnknownClass",
-                  "object Form1: TForm\n  object Gadget1: TGadget\n  end\nend\n", kRenderForm,
-                  "form.dfm:2:3: Class TGadget not found"},
-        ErrorCase{"UnknownProperty", "object Form1: TForm\n  Colour = clRed\nend\n",
-                  kRenderForm,
+        ErrorCase{"UnknownClass", "object Form1: TForm\n  object Gadget1: TGadget\n  end\nend\n",
+                  kRenderForm, "form.dfm:2:3: Class TGadget not found"},
+        ErrorCase{"UnknownProperty", "object Form1: TForm\n  Colour = clRed\nend\n", kRenderForm,
                   "form.dfm:2:3: Error reading Form1.Colour: Property Colour does not exist"},
         ErrorCase{"BadValue", "object Form1: TForm\n  Color = clSunset\nend\n", kRenderForm,
                   "form.dfm:2:3: Error reading Form1.Color: Invalid property value: 'clSunset' "
@@ -158,14 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "form.dfm: the form is 100000 x 10 pixels; zu-render draws forms of up to "
                   "8192 pixels on each side"},
         ErrorCase{"EmptyClientArea",
-                  "object Form1: TForm\n  ClientWidth = 0\n  ClientHeight = 0\nend\n",
-                  kRenderForm, "form.dfm: the form's client area is empty (0 x 0 pixels)"},
+                  "object Form1: TForm\n  ClientWidth = 0\n  ClientHeight = 0\nend\n", kRenderForm,
+                  "form.dfm: the form's client area is empty (0 x 0 pixels)"},
         ErrorCase{"MissingFile", nullptr, kRenderForm,
                   "form.dfm: cannot read the form file: No such file or directory"},
-        ErrorCase{"UnwritableOutput", "object Form1: TForm\nend\n",
+        ErrorCase{"UnwritableOutput",
+                  "object Form1: TForm\nend\n",
                   {"form.dfm", "-o", "no-such-folder/out.png"},
                   "form.dfm: cannot write no-such-folder/out.png: No such file or directory"},
-        ErrorCase{"NoOutput", "object Form1: TForm\nend\n", {"form.dfm"},
+        ErrorCase{"NoOutput",
+                  "object Form1: TForm\nend\n",
+                  {"form.dfm"},
                   "zu-render: no output file given; name it with -o (see zu-render --help)"}),
     [](const auto& info) { return std::string(info.param.What); });
 
@@ -173,7 +177,8 @@ TEST(RenderProgram, HelpPrintsTheUsageAndSucceeds) {
   ScratchFolder folder;
   const ProgramResult result = RunZuRender(folder, {"--help"});
   EXPECT_EQ(result.ExitCode, 0);
-  EXPECT_TRUE(result.Output.starts_with("usage: zu-render FORM -o OUT.png [--design] [--ticks MS]\n"))
+  EXPECT_TRUE(
+      result.Output.starts_with("usage: zu-render FORM -o OUT.png [--design] [--ticks MS]\n"))
       << result.Output;
   EXPECT_EQ(result.Errors, "");
 }

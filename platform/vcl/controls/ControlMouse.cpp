@@ -100,9 +100,11 @@ void TControl::WMLButtonDblClk(TMessage& Message) {
 
 // A click is a press and a release inside the control; a release elsewhere clicks nothing.
 void TControl::WMLButtonUp(TMessage& Message) {
-  DefaultHandler(Message);
-  if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(false);
+  // The system's own handling may click a windowed control, whose handler may free it.
   TDeletionGuard guard(this);
+  DefaultHandler(Message);
+  if (!guard.Alive()) return;
+  if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(false);
   if (FControlState.Contains(csClicked)) {
     FControlState.Exclude(csClicked);
     const TRect client = GetClientRect();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/user/Window.h"
 #include "platform/user/controls/Button.h"
 #include "platform/vcl/comctrls/TabControl.h"
@@ -35,6 +37,34 @@ TEST_F(ButtonTest, PressReleasedOutsideClicksNothing) {
   Press(Screen(button, 10, 10));
   Release(Screen(button, 10, 60));
   EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ButtonTest, AButtonFreedInItsOwnClickHandlerDoesNotCrashItsCaller) {
+  const std::function<void(TButton*)> gestures[] = {
+      [this](TButton* b) { Click(Screen(b, 10, 10)); },
+      [this](TButton* b) {
+        b->SetFocus();
+        Pump();
+        Key(win::VK_SPACE);
+      },
+      [this](TButton* b) {
+        b->SetDefault(true);
+        Key(win::VK_RETURN);
+      },
+  };
+  for (const auto& gesture : gestures) {
+    auto* button = Place<TButton>(10, 20, 75, 25);
+    const Integer controlsBefore = form_->GetControlCount();
+    bool freed = false;
+    button->SetOnClick([&](TObject* Sender) {
+      static_cast<TButton*>(Sender)->Free();
+      freed = true;
+    });
+    gesture(button);
+    Pump();
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(form_->GetControlCount(), controlsBefore - 1);
+  }
 }
 
 TEST_F(ButtonTest, EnterClicksTheDefaultButtonAndEscapeTheCancelButton) {

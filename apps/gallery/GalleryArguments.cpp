@@ -1,0 +1,49 @@
+#include "apps/gallery/GalleryArguments.h"
+
+namespace gallery {
+namespace {
+
+std::string ValueOf(const std::vector<std::string_view>& args, std::size_t& i) {
+  if (i + 1 >= args.size()) throw UsageError(std::string(args[i]) + " needs a value");
+  return std::string(args[++i]);
+}
+
+}  // namespace
+
+GalleryOptions ParseGalleryArguments(const std::vector<std::string_view>& args) {
+  GalleryOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "-h" || arg == "--help") {
+      options.Help = true;
+    } else if (arg == "-o" || arg == "--output") {
+      options.Output = ValueOf(args, i);
+    } else if (arg == "--form") {
+      options.FormFile = ValueOf(args, i);
+    } else if (arg == "--page") {
+      options.Page = ValueOf(args, i);
+    } else {
+      throw UsageError("unknown argument " + std::string(arg));
+    }
+  }
+  return options;
+}
+
+std::string GalleryUsage() {
+  return "Usage: zu-gallery [-o FILE.png] [--form FILE.dfm] [--page PAGE]\n"
+         "\n"
+         "Shows every component of the library on one form; the level meters and graphs show\n"
+         "this machine's processor load, sampled from /proc/stat.\n"
+         "\n"
+         "With a display (DISPLAY or WAYLAND_DISPLAY) the gallery opens a window. Without one, or\n"
+         "with ZU_BACKEND=headless, it samples the load for a few seconds' worth of timer periods\n"
+         "and writes the form's picture to a PNG file.\n"
+         "\n"
+         "  -o, --output FILE  the picture to write without a display (default gallery.png)\n"
+         "  --form FILE        show this form file instead of the built-in one (a copy of\n"
+         "                     apps/gallery/Gallery.dfm is a good start)\n"
+         "  --page PAGE        the page to show first, by caption or name (Charts, Text, Runtime)\n"
+         "  -h, --help         this text\n";
+}
+
+}  // namespace gallery

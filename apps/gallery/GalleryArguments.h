@@ -1,0 +1,31 @@
+#pragma once
+// The command line of zu-gallery.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gallery {
+
+struct GalleryOptions {
+  bool Help = false;
+  // Where the picture goes when there is no display.
+  std::string Output = "gallery.png";
+  // A form file to show instead of the one built in.
+  std::optional<std::string> FormFile;
+  // The page shown first, by caption or name.
+  std::optional<std::string> Page;
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Raises UsageError for an unknown option or an option without its value.
+GalleryOptions ParseGalleryArguments(const std::vector<std::string_view>& args);
+std::string GalleryUsage();
+
+}  // namespace gallery

@@ -1,0 +1,12 @@
+#include "apps/gallery/GalleryClasses.h"
+
+#include "apps/gallery/GalleryForm.h"
+#include "apps/gallery/ShowcaseControl.h"
+
+namespace gallery {
+
+void RegisterGalleryClasses() {
+  vcl::RegisterClasses({TGalleryForm::StaticClass(), TRuntimeShowcase::StaticClass()});
+}
+
+}  // namespace gallery
