@@ -21,6 +21,10 @@ int FrameThickness(DWORD style) {
   return 0;
 }
 
+int CaptionHeight(DWORD style) {
+  return (style & WS_CAPTION) == WS_CAPTION ? GetSystemMetrics(SM_CYCAPTION) - 1 : 0;
+}
+
 int EdgeThickness(DWORD exStyle) {
   if (exStyle & WS_EX_CLIENTEDGE) return GetSystemMetrics(SM_CXEDGE);
   if (exStyle & WS_EX_STATICEDGE) return GetSystemMetrics(SM_CXBORDER);
@@ -76,8 +80,7 @@ NonClientLayout LayoutNonClient(const Window* w, LONG width, LONG height) {
   NonClientLayout layout;
   layout.frame = FrameThickness(w->style);
   RECT inner{layout.frame, layout.frame, width - layout.frame, height - layout.frame};
-  if ((w->style & WS_CAPTION) == WS_CAPTION) {
-    const int captionHeight = GetSystemMetrics(SM_CYCAPTION) - 1;
+  if (const int captionHeight = CaptionHeight(w->style)) {
     layout.caption = RECT{inner.left, inner.top, inner.right, inner.top + captionHeight};
     inner.top += captionHeight;
   }
@@ -148,3 +151,15 @@ void DefaultNcPaint(Window* w) {
 }
 
 }  // namespace win::user
+
+namespace win {
+
+BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL /*menu*/, DWORD exStyle) {
+  if (!rect) return FALSE;
+  const int border = user::FrameThickness(style) + user::EdgeThickness(exStyle);
+  InflateRect(rect, border, border);
+  rect->top -= user::CaptionHeight(style);
+  return TRUE;
+}
+
+}  // namespace win

@@ -145,6 +145,9 @@ HWND GetDlgItem(HWND parent, int id);
 // rectangle is in screen coordinates.
 BOOL GetClientRect(HWND hwnd, LPRECT rect);
 BOOL GetWindowRect(HWND hwnd, LPRECT rect);
+// Grows a client rectangle to the window rectangle that has it, for windows of these styles:
+// frame, caption and edges (scroll bars are not counted, as the system does not count them).
+BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
 BOOL ClientToScreen(HWND hwnd, LPPOINT point);
 BOOL ScreenToClient(HWND hwnd, LPPOINT point);
 // Answers the offset added (x in the low word, y in the high word), 0 on failure.

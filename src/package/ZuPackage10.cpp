@@ -2,9 +2,12 @@
 
 #include "platform/gdi/text/Font.h"
 #include "platform/user/controls/BuiltinClasses.h"
+#include "platform/vcl/comctrls/ComCtrlsUnit.h"
 #include "platform/vcl/controls/Controls.h"
+#include "platform/vcl/extctrls/ExtCtrlsUnit.h"
 #include "platform/vcl/forms/Forms.h"
 #include "platform/vcl/graphics/GraphicsUnit.h"
+#include "platform/vcl/stdctrls/StdCtrlsUnit.h"
 #include "src/foundation/ZuCommon.h"
 #include "src/foundation/ZuScrollWindow.h"
 #include "src/foundation/ZuUtils.h"
@@ -24,6 +27,9 @@ void InitializePackage() {
   vcl::InitGraphicsUnit();
   vcl::InitControlsUnit();
   vcl::InitFormsUnit();
+  vcl::InitStdCtrlsUnit();
+  vcl::InitExtCtrlsUnit();
+  vcl::InitComCtrlsUnit();
   InitializeZuUtils();
   RegisterZuCommonClasses();
   RegisterZuScrollWindowClasses();

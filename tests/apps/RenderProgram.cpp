@@ -18,10 +18,8 @@ extern char** environ;
 namespace rendertest {
 namespace {
 
-// CMake puts every program into the build's bin folder, this test program included, so its own
-// folder serves when ctest does not pass ZU_BINARY_DIR through.
+// CMake puts every program into the build's bin folder, this test program included.
 std::filesystem::path ProgramFolder() {
-  if (const char* dir = std::getenv("ZU_BINARY_DIR")) return std::filesystem::path(dir) / "bin";
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 

@@ -120,7 +120,13 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 // once it does.
 void TCustomForm::SetClientSize(Integer ClientWidth, Integer ClientHeight) {
   if (HandleAllocated()) {
-    TWinControl::SetClientSize(ClientWidth, ClientHeight);
+    // From the styles, not from the current client area, which a window smaller than its
+    // frame does not have.
+    win::RECT frame{0, 0, ClientWidth, ClientHeight};
+    win::AdjustWindowRectEx(&frame, win::DWORD(win::GetWindowLongA(GetHandle(), win::GWL_STYLE)),
+                            win::FALSE,
+                            win::DWORD(win::GetWindowLongA(GetHandle(), win::GWL_EXSTYLE)));
+    SetBounds(FLeft, FTop, frame.right - frame.left, frame.bottom - frame.top);
     return;
   }
   FPendingClientSize = TSize{ClientWidth, ClientHeight};
@@ -132,7 +138,7 @@ void TCustomForm::CreateWnd() {
   TWinControl::CreateWnd();
   if (FHasPendingClientSize) {
     FHasPendingClientSize = false;
-    TWinControl::SetClientSize(FPendingClientSize.cx, FPendingClientSize.cy);
+    SetClientSize(FPendingClientSize.cx, FPendingClientSize.cy);
   }
 }
 
