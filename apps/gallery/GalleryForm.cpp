@@ -1,5 +1,6 @@
 #include "apps/gallery/GalleryForm.h"
 
+#include "platform/rtl/IntConvert.h"
 #include "platform/rtl/StringUtils.h"
 #include "platform/user/Timers.h"
 #include "platform/user/WinUser.h"
@@ -37,8 +38,8 @@ vcl::String ClickCaption(int clicks) {
 }  // namespace
 
 TGalleryForm::TGalleryForm(vcl::TComponent* AOwner, std::string_view FormText,
-                           const vcl::String& FileName)
-    : vcl::TForm(AOwner) {
+                           const vcl::String& FileName, std::string StatPath)
+    : vcl::TForm(AOwner), FLoad(std::move(StatPath)) {
   ReadForm(FormText, FileName);
 }
 
@@ -122,7 +123,9 @@ void TGalleryForm::DoShow() {
   inherited::DoShow();
 }
 
-void TGalleryForm::StartSampling() { win::SetTimer(GetHandle(), kSampleTimer, FSampleInterval, nullptr); }
+void TGalleryForm::StartSampling() {
+  win::SetTimer(GetHandle(), kSampleTimer, FSampleInterval, nullptr);
+}
 
 void TGalleryForm::ShowLoadCaption() {
   auto* label = dynamic_cast<vcl::TLabel*>(FindComponent("LoadLabel"));

@@ -6,6 +6,7 @@
 // What a display shows is named in the form file: a meter's Tag (0 the whole processor, k the
 // k-th core) and a series' ValueName ("Total" or "CPU k"; anything else shows the total).
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +19,10 @@ class TGalleryForm : public vcl::TForm {
   ZU_CLASS(TGalleryForm, vcl::TForm)
   ZU_PUBLISHED_TABLE
 
-  // Reads the form from form-file text; `FileName` names it in error messages.
-  TGalleryForm(vcl::TComponent* AOwner, std::string_view FormText, const vcl::String& FileName);
+  // Reads the form from form-file text; `FileName` names it in error messages. The load is read
+  // from `StatPath`, a file in the form of /proc/stat.
+  TGalleryForm(vcl::TComponent* AOwner, std::string_view FormText, const vcl::String& FileName,
+               std::string StatPath = "/proc/stat");
   void BeforeDestruction() override;
 
   // Milliseconds between two load samples.

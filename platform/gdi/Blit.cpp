@@ -179,15 +179,7 @@ void ForEachDestinationRun(DeviceContext& dst, const Axis& columns, const Axis& 
       }
     }
   };
-  const gdi::Region& clip = dst.EffectiveClip();
-  if (clip.IsRect()) {
-    const RECT& c = clip.Bounds();
-    const RECT r{std::max(area.left, c.left), std::max(area.top, c.top),
-                 std::min(area.right, c.right), std::min(area.bottom, c.bottom)};
-    if (r.left < r.right && r.top < r.bottom) visit(r);
-    return;
-  }
-  (clip & gdi::Region(area)).ForEachRect(visit);
+  gdi::ForEachClippedRect(dst, area, visit);
 }
 
 bool NeedsConversion(const DeviceContext& dst, const Source& src) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi/ObjectSelection.h"
+#include "platform/gdi/Painter.h"
 #include "platform/gdi/Pixel.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/raster/Path.h"
@@ -68,22 +69,6 @@ RECT LogicalToDevice(const DeviceContext& dc, const RECT& r) {
 }
 
 namespace {
-
-// The parts of `area` (surface coordinates) that the effective clip lets through.
-template <class F>
-void ForEachClippedRect(DeviceContext& dc, const RECT& area, F&& visit) {
-  if (area.left >= area.right || area.top >= area.bottom) return;
-  const Region& clip = dc.EffectiveClip();
-  if (clip.IsRect()) {
-    const RECT& c = clip.Bounds();
-    const RECT r{std::max(area.left, c.left), std::max(area.top, c.top),
-                 std::min(area.right, c.right), std::min(area.bottom, c.bottom)};
-    if (r.left < r.right && r.top < r.bottom) visit(r);
-    return;
-  }
-  if (!clip.Intersects(area)) return;
-  (clip & Region(area)).ForEachRect(visit);
-}
 
 RECT DeviceToSurface(const DeviceContext& dc, const RECT& r) {
   return {r.left + dc.deviceOrigin.x, r.top + dc.deviceOrigin.y, r.right + dc.deviceOrigin.x,

@@ -6,7 +6,6 @@
 
 #include "platform/gdi/DcApi.h"
 #include "platform/gdi/Painter.h"
-#include "platform/gdi/SystemColors.h"
 #include "platform/gdi/raster/Path.h"
 #include "platform/gdi/raster/Shapes.h"
 
@@ -129,20 +128,37 @@ std::vector<POINT> FrameLoop(const RECT& r) {
           {r.left, r.top}};
 }
 
-HBRUSH ResolveBrush(HBRUSH brush) {
-  const auto value = reinterpret_cast<std::uintptr_t>(brush);
-  if (value >= 1 && value <= std::uintptr_t(kSysColorCount)) {
-    return GetSysColorBrush(int(value) - 1);
-  }
-  return brush;
-}
-
 // Paints with a brush as PATCOPY does: no ROP2.
 void PaintWithBrush(DeviceContext& dc, const Region& region, HBRUSH brush) {
   Ink ink;
-  if (!gdi::BrushInk(dc, ResolveBrush(brush), ink)) return;
+  if (!gdi::BrushInk(dc, gdi::ResolveBrush(brush), ink)) return;
   ink.rop2 = R2_COPYPEN;
   gdi::PaintLogicalRegion(dc, region, ink);
+}
+
+using ArcPathFigure = void (gdi::Path::*)(const RECT&, POINT, POINT, int);
+using ArcInterior = Region (*)(const RECT&, POINT, POINT, int);
+using ArcOutline = Region (*)(const RECT&, POINT, POINT, int, const gdi::StrokeShape&);
+
+// Pie, Chord and Arc: the figure between two radial points in the DC's arc direction, recorded
+// into an open path or painted; an open figure (`interior` null) paints only its outline.
+BOOL DrawArcFigure(HDC handle, const RECT& box, POINT radial1, POINT radial2,
+                   ArcPathFigure record, ArcInterior interior, ArcOutline outline) {
+  DrawTarget dc(handle);
+  if (!dc) return FALSE;
+  const int direction = dc->state.arcDirection;
+  if (Recording(*dc)) {
+    (dc->path.get()->*record)(box, radial1, radial2, direction);
+    return TRUE;
+  }
+  const Region pen =
+      HasPen(*dc) ? outline(box, radial1, radial2, direction, PenShape(*dc)) : Region();
+  if (interior) {
+    PaintShape(*dc, interior(box, radial1, radial2, direction), pen);
+  } else if (HasPen(*dc)) {
+    PaintOutline(*dc, pen);
+  }
+  return TRUE;
 }
 
 }  // namespace
@@ -230,50 +246,18 @@ BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) {
 }
 
 BOOL Pie(HDC handle, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
-  DrawTarget dc(handle);
-  if (!dc) return FALSE;
-  const RECT box = Normalised(left, top, right, bottom);
-  const POINT r1{x1, y1}, r2{x2, y2};
-  const int direction = dc->state.arcDirection;
-  if (Recording(*dc)) {
-    dc->path->AddPie(box, r1, r2, direction);
-    return TRUE;
-  }
-  const Region outline =
-      HasPen(*dc) ? gdi::PieOutline(box, r1, r2, direction, PenShape(*dc)) : Region();
-  PaintShape(*dc, gdi::PieRegion(box, r1, r2, direction), outline);
-  return TRUE;
+  return DrawArcFigure(handle, Normalised(left, top, right, bottom), {x1, y1}, {x2, y2},
+                       &gdi::Path::AddPie, gdi::PieRegion, gdi::PieOutline);
 }
 
 BOOL Chord(HDC handle, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
-  DrawTarget dc(handle);
-  if (!dc) return FALSE;
-  const RECT box = Normalised(left, top, right, bottom);
-  const POINT r1{x1, y1}, r2{x2, y2};
-  const int direction = dc->state.arcDirection;
-  if (Recording(*dc)) {
-    dc->path->AddChord(box, r1, r2, direction);
-    return TRUE;
-  }
-  const Region outline =
-      HasPen(*dc) ? gdi::ChordOutline(box, r1, r2, direction, PenShape(*dc)) : Region();
-  PaintShape(*dc, gdi::ChordRegion(box, r1, r2, direction), outline);
-  return TRUE;
+  return DrawArcFigure(handle, Normalised(left, top, right, bottom), {x1, y1}, {x2, y2},
+                       &gdi::Path::AddChord, gdi::ChordRegion, gdi::ChordOutline);
 }
 
 BOOL Arc(HDC handle, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
-  DrawTarget dc(handle);
-  if (!dc) return FALSE;
-  const RECT box = Normalised(left, top, right, bottom);
-  const POINT r1{x1, y1}, r2{x2, y2};
-  if (Recording(*dc)) {
-    dc->path->AddArc(box, r1, r2, dc->state.arcDirection);
-    return TRUE;
-  }
-  if (HasPen(*dc)) {
-    PaintOutline(*dc, gdi::ArcOutline(box, r1, r2, dc->state.arcDirection, PenShape(*dc)));
-  }
-  return TRUE;
+  return DrawArcFigure(handle, Normalised(left, top, right, bottom), {x1, y1}, {x2, y2},
+                       &gdi::Path::AddArc, nullptr, gdi::ArcOutline);
 }
 
 BOOL ArcTo(HDC handle, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {

@@ -96,12 +96,15 @@ UINT ButtonEdgeFlags(UINT state) {
 RECT PushFrame(DeviceContext& dc, const RECT& rect, UINT state) {
   RECT face = rect;
   const bool down = state & (DFCS_PUSHED | DFCS_CHECKED);
-  if (down) {
-    Edge(dc, face, EDGE_SUNKEN, ButtonEdgeFlags(state) | BF_SOFT);
-  } else {
-    Edge(dc, face, EDGE_RAISED, ButtonEdgeFlags(state) | BF_SOFT);
-  }
+  Edge(dc, face, down ? EDGE_SUNKEN : EDGE_RAISED, ButtonEdgeFlags(state) | BF_SOFT);
   return face;
+}
+
+// A scroll or caption button's frame, which DFCS_CHECKED never holds down; answers the face,
+// moved one pixel down and right while pushed.
+RECT SmallButtonFace(DeviceContext& dc, const RECT& rect, UINT state) {
+  const RECT face = PushFrame(dc, rect, state & ~DFCS_CHECKED);
+  return (state & DFCS_PUSHED) ? Shifted(face, 1, 1) : face;
 }
 
 void CheckBox(DeviceContext& dc, const RECT& rect, UINT state) {
@@ -112,10 +115,8 @@ void CheckBox(DeviceContext& dc, const RECT& rect, UINT state) {
   const bool shaded =
       inactive || (state & DFCS_PUSHED) || ((state & DFCS_BUTTON3STATE) && (state & DFCS_CHECKED));
   if (state & (DFCS_FLAT | DFCS_MONO)) {
-    DrawBorder(dc, box,
-               BorderColours{(state & DFCS_MONO) ? COLOR_WINDOWFRAME : COLOR_BTNSHADOW,
-                             (state & DFCS_MONO) ? COLOR_WINDOWFRAME : COLOR_BTNSHADOW},
-               BF_RECT);
+    const int border = (state & DFCS_MONO) ? COLOR_WINDOWFRAME : COLOR_BTNSHADOW;
+    DrawBorder(dc, box, BorderColours{border, border}, BF_RECT);
   } else {
     Edge(dc, box, EDGE_SUNKEN, BF_RECT);
   }
@@ -149,8 +150,7 @@ void Arrow(DeviceContext& dc, const RECT& face, UINT direction, COLORREF colour)
 }
 
 void ScrollButton(DeviceContext& dc, const RECT& rect, UINT state) {
-  RECT face = PushFrame(dc, rect, state & ~DFCS_CHECKED);
-  if (state & DFCS_PUSHED) face = Shifted(face, 1, 1);
+  const RECT face = SmallButtonFace(dc, rect, state);
   const UINT direction = state & 0x3;
   if (state & DFCS_INACTIVE) {
     Arrow(dc, Shifted(face, 1, 1), direction, GetSysColor(COLOR_BTNHIGHLIGHT));
@@ -161,8 +161,7 @@ void ScrollButton(DeviceContext& dc, const RECT& rect, UINT state) {
 }
 
 void CaptionButton(DeviceContext& dc, const RECT& rect, UINT state) {
-  RECT face = PushFrame(dc, rect, state & ~DFCS_CHECKED);
-  if (state & DFCS_PUSHED) face = Shifted(face, 1, 1);
+  const RECT face = SmallButtonFace(dc, rect, state);
   const COLORREF ink = GetSysColor((state & DFCS_INACTIVE) ? COLOR_GRAYTEXT : COLOR_BTNTEXT);
   const LONG x = face.left + (face.right - face.left - 8) / 2;
   const LONG y = face.top + (face.bottom - face.top - 7) / 2;

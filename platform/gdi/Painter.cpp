@@ -1,6 +1,9 @@
 #include "platform/gdi/Painter.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "platform/gdi/SystemColors.h"
 
 namespace win::gdi {
 namespace {
@@ -114,6 +117,14 @@ bool PenInk(const DeviceContext& dc, Ink& ink) {
   if (!pen || pen->IsNull()) return false;
   ink = SolidInk(dc, pen->colour);
   return true;
+}
+
+HBRUSH ResolveBrush(HBRUSH brush) {
+  const auto value = reinterpret_cast<std::uintptr_t>(brush);
+  if (value >= 1 && value <= std::uintptr_t(kSysColorCount)) {
+    return GetSysColorBrush(int(value) - 1);
+  }
+  return brush;
 }
 
 bool BrushInk(const DeviceContext& dc, HBRUSH handle, Ink& ink) {

@@ -3,6 +3,8 @@
 // DC's ROP2) applied to spans of a surface. Shapes arrive as regions in logical coordinates and
 // are moved to the surface and clipped here.
 
+#include <algorithm>
+
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DeviceContext.h"
@@ -53,6 +55,9 @@ bool IsMonochrome(const DeviceContext& dc);
 // The DC's pen and brush as inks; false when they paint nothing (null pen, hollow brush).
 bool PenInk(const DeviceContext& dc, Ink& ink);
 bool BrushInk(const DeviceContext& dc, HBRUSH brush, Ink& ink);
+// A brush given as a system colour index plus one (COLOR_WINDOW + 1, as window classes name
+// their background) stands for that colour's brush; any other brush stands for itself.
+HBRUSH ResolveBrush(HBRUSH brush);
 Ink SolidInk(const DeviceContext& dc, COLORREF colour);
 
 // The ROP2 function of a pen pixel P and a destination pixel D, bit by bit.
@@ -60,6 +65,22 @@ Pixel ApplyRop2(int rop2, Pixel pen, Pixel dst);
 
 // The ink's colours for surface row y, columns [left, left + n); hatch gaps get the background.
 void InkPixels(const Ink& ink, LONG y, LONG left, std::size_t n, Pixel* out);
+
+// The parts of `area` (surface coordinates) that the effective clip lets through.
+template <class F>
+void ForEachClippedRect(DeviceContext& dc, const RECT& area, F&& visit) {
+  if (area.left >= area.right || area.top >= area.bottom) return;
+  const Region& clip = dc.EffectiveClip();
+  if (clip.IsRect()) {
+    const RECT& c = clip.Bounds();
+    const RECT r{std::max(area.left, c.left), std::max(area.top, c.top),
+                 std::min(area.right, c.right), std::min(area.bottom, c.bottom)};
+    if (r.left < r.right && r.top < r.bottom) visit(r);
+    return;
+  }
+  if (!clip.Intersects(area)) return;
+  (clip & Region(area)).ForEachRect(visit);
+}
 
 // Paints [left, right) of surface row y; no clipping.
 void PaintSpan(const Surface& surface, LONG y, LONG left, LONG right, const Ink& ink);

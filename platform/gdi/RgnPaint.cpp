@@ -3,20 +3,11 @@
 #include "platform/gdi/DcApi.h"
 #include "platform/gdi/Painter.h"
 #include "platform/gdi/RegionApi.h"
-#include "platform/gdi/SystemColors.h"
 
 namespace win {
 namespace {
 
 using gdi::Region;
-
-HBRUSH ResolveBrush(HBRUSH brush) {
-  const auto value = reinterpret_cast<std::uintptr_t>(brush);
-  if (value >= 1 && value <= std::uintptr_t(kSysColorCount)) {
-    return GetSysColorBrush(int(value) - 1);
-  }
-  return brush;
-}
 
 BOOL PaintWithBrush(HDC handle, HRGN rgn, HBRUSH brush, int rop2,
                     Region (*shape)(const Region&, int, int), int width, int height) {
@@ -24,7 +15,7 @@ BOOL PaintWithBrush(HDC handle, HRGN rgn, HBRUSH brush, int rop2,
   const Region* region = gdi::FindRegion(rgn);
   if (!dc || !region) return FALSE;
   gdi::Ink ink;
-  if (!gdi::BrushInk(*dc, ResolveBrush(brush), ink)) return TRUE;
+  if (!gdi::BrushInk(*dc, gdi::ResolveBrush(brush), ink)) return TRUE;
   ink.rop2 = rop2;
   gdi::PaintLogicalRegion(*dc, shape ? shape(*region, width, height) : *region, ink);
   return TRUE;

@@ -127,8 +127,7 @@ void TZuGrid::RepaintGrid() {
 
   canvas->GetPen()->SetWidth(thickness);
   canvas->GetPen()->SetColor(FGridLinesColor);
-  ContinueVerticalLines();
-  const Integer stripLeft = FLastGridX;
+  const Integer stripLeft = ContinueVerticalLines();
   // The horizontal lines of the strip that scrolled in (and the top one's new end).
   Line(canvas, width, FTopBevelHeight, right, FTopBevelHeight);
   const Integer rowStep = GridRowStep();
@@ -144,7 +143,7 @@ void TZuGrid::RepaintGrid() {
   Invalidate();
 }
 
-void TZuGrid::ContinueVerticalLines() {
+Integer TZuGrid::ContinueVerticalLines() {
   TCanvas* canvas = FBitmap->GetCanvas();
   const Integer right = GetBitmapWidth();
   const Integer bottom = GetHeight() - FBottomBevelHeight;
@@ -154,11 +153,13 @@ void TZuGrid::ContinueVerticalLines() {
     Line(canvas, x, FTopBevelHeight, x, bottom);
   }
   FLastGridX -= FMoveDelta;
+  const Integer stripLeft = FLastGridX;
   while (right - FLastGridX >= columnStep) {
     const Integer x = FLastGridX + columnStep;
     Line(canvas, x, FTopBevelHeight, x, bottom);
     FLastGridX = x;
   }
+  return stripLeft;
 }
 
 void TZuGrid::DrawMarkerLines(TCanvas* Canvas) {

@@ -79,8 +79,9 @@ class TZuGrid : public vcl::TCustomControl {
   vcl::Integer MeasureScale();
   void DrawScale(vcl::Integer ScaleWidth);
   void DrawGridLines(vcl::Integer ScaleWidth);
-  // Continues the vertical grid lines into the strip that scrolled in.
-  void ContinueVerticalLines();
+  // Moves the vertical grid line bookkeeping by a step and continues the lines into the strip
+  // that scrolled in; answers the x from which the horizontal lines are redrawn.
+  vcl::Integer ContinueVerticalLines();
   // The drawing values of the grid distances and thickness.
   vcl::Integer GridThickness() const;
   vcl::Integer GridRowStep() const;

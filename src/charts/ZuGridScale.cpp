@@ -18,7 +18,9 @@ bool Store(T& Field, const T& Value) {
   return true;
 }
 
-String NumericText(const String& Label, Integer Value) { return Label + " " + vcl::IntToStr(Value); }
+String NumericText(const String& Label, Integer Value) {
+  return Label + " " + vcl::IntToStr(Value);
+}
 
 }  // namespace
 

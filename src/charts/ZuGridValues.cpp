@@ -126,8 +126,7 @@ void TZuGridValue::DrawBar(const TZuGrid& Grid, Integer Y) {
   for (Integer e = base, row = 0; e >= barTop + Grid.GetTopBevelHeight() + 1; --e, ++row) {
     if ((row / group) % 2 != 0) continue;
     const Integer percent = Integer(100 - Int64(e) * 100 / AtLeastOne(base));
-    FCanvas->GetPen()->SetColor(
-        GetGradientColor(FBottomShowLineColor, FTopShowLineColor, percent));
+    FCanvas->GetPen()->SetColor(GetGradientColor(FBottomShowLineColor, FTopShowLineColor, percent));
     FCanvas->MoveTo(width - FBarThickness - 1, e);
     FCanvas->LineTo(width - 2, e);
   }

@@ -8,9 +8,12 @@
 #include "platform/vcl/forms/Forms.h"
 #include "platform/vcl/graphics/GraphicsUnit.h"
 #include "platform/vcl/stdctrls/StdCtrlsUnit.h"
+#include "src/charts/ZuCharts.h"
+#include "src/charts/ZuCharts.h"
 #include "src/foundation/ZuCommon.h"
 #include "src/foundation/ZuScrollWindow.h"
 #include "src/foundation/ZuUtils.h"
+#include "src/text/ZuTextClasses.h"
 
 namespace zu {
 namespace {
@@ -33,6 +36,9 @@ void InitializePackage() {
   InitializeZuUtils();
   RegisterZuCommonClasses();
   RegisterZuScrollWindowClasses();
+  RegisterChartClasses();
+  RegisterTextClasses();
+  RegisterChartClasses();
 }
 
 void FinalizePackage() {

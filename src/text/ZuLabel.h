@@ -150,7 +150,7 @@ class TZuCustomLabel : public TZuLabelControl {
   static void SetFontAntialias(vcl::TFont* Font, bool On);
   void WMPaint(vcl::TMessage& Message) override;
 
-  // ---- Mouse and links (ZuLabelLinks.cpp of the control: ZuLabelMouse.cpp)
+  // ---- Mouse and links (ZuLabelMouse.cpp)
   void WMMouseMove(vcl::TMessage& Message) override;
   void WMLButtonDown(vcl::TMessage& Message) override;
   void WMLButtonUp(vcl::TMessage& Message) override;
@@ -218,6 +218,8 @@ class TZuCustomLabel : public TZuLabelControl {
   bool FTrackCursor = true;
   vcl::Integer FDrawOffset = 0;
   bool FReInitPending = true;
+  // The scale of the canvas the drawing pass draws on: s inside a supersampling tile, else 1.
+  vcl::Integer FDrawScale = 1;
   // Counts measuring passes, so that code running after an event can tell its link is gone.
   unsigned FLayoutGeneration = 0;
 };

@@ -6,8 +6,8 @@
 // Quality picks how the caption is drawn: smNoSmoothing with the font's own (aliased) glyphs,
 // smGDISmoothing with the system's greyscale glyphs, smMMXSmoothing2x / 4x at two or four times
 // the size into a bitmap of at most 256 x 256 pixels at a time, reduced by the box resamplers.
-// The shadow lies ShadowDistance pixels away from the text in the direction ShadowAngle
-// (degrees, counter-clockwise from the right, y growing downwards on screen as sin grows).
+// The shadow lies ShadowDistance pixels away from the text in the direction ShadowAngle, in
+// degrees from the right towards the bottom (the default 135 is down and to the left).
 //
 // Autosize measures at the enlarged font size and divides by the scale factor rounding up, so
 // that the text drawn at that size fits in the width it measured (wrapped text is not cut).

@@ -3,6 +3,7 @@
 #include "gdi/PixelCanvas.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/ClipApi.h"
+#include "platform/gdi/DcPath.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/Pen.h"
 #include "platform/gdi/RegionApi.h"
@@ -169,6 +170,51 @@ TEST_F(DrawTest, PieWithPenStaysInsideItsBoxAndFollowsArcDirection) {
   EXPECT_EQ(big.At(5, 15), kFill);
   for (int y = 0; y < 21; ++y) {
     EXPECT_NE(big.At(20, y), kFill);
+  }
+}
+
+// One quarter of the same arc, closed by both radii (pie), by the chord (chord) or not at all.
+TEST_F(DrawTest, PieChordAndArcCloseTheArcDifferently) {
+  using Shape = BOOL (*)(HDC, int, int, int, int, int, int, int, int);
+  struct Case {
+    const char* name;
+    Shape draw;
+    COLORREF centre;          // where the radii meet
+    COLORREF betweenRadii;    // inside the pie, on the centre's side of the chord
+    COLORREF beyondTheChord;  // inside the pie, on the arc's side of the chord
+  };
+  const Case cases[] = {
+      {"pie", Pie, kInk, kFill, kFill},
+      {"chord", Chord, kGrey, kGrey, kFill},
+      {"arc", Arc, kGrey, kGrey, kGrey},
+  };
+  for (const Case& c : cases) {
+    PixelCanvas big(21, 21);
+    c.draw(big.dc(), 0, 0, 21, 21, 20, 10, 10, 0);
+    EXPECT_EQ(big.At(10, 10), c.centre) << c.name;
+    EXPECT_EQ(big.At(12, 8), c.betweenRadii) << c.name;
+    EXPECT_EQ(big.At(17, 4), c.beyondTheChord) << c.name;
+    EXPECT_EQ(big.At(17, 3), kInk) << c.name;  // on the arc
+    EXPECT_EQ(big.At(5, 15), kGrey) << c.name;
+  }
+}
+
+TEST_F(DrawTest, PieAndChordRecordIntoAPathAsTheyPaint) {
+  using Shape = BOOL (*)(HDC, int, int, int, int, int, int, int, int);
+  for (Shape draw : {Shape(Pie), Shape(Chord)}) {
+    PixelCanvas painted(21, 21), recorded(21, 21);
+    draw(painted.dc(), 0, 0, 21, 21, 20, 10, 10, 0);
+    BeginPath(recorded.dc());
+    draw(recorded.dc(), 0, 0, 21, 21, 20, 10, 10, 0);
+    EndPath(recorded.dc());
+    EXPECT_EQ(recorded.At(17, 4), kGrey);  // recording paints nothing
+    HRGN region = PathToRegion(recorded.dc());
+    ASSERT_NE(region, nullptr);
+    for (const POINT p : {POINT{12, 8}, POINT{17, 4}, POINT{5, 15}}) {
+      EXPECT_EQ(bool(PtInRegion(region, p.x, p.y)), painted.At(p.x, p.y) != kGrey)
+          << (draw == Shape(Pie) ? "pie" : "chord") << " at " << p.x << "," << p.y;
+    }
+    DeleteObject(region);
   }
 }
 

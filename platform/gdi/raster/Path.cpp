@@ -199,27 +199,24 @@ void Path::AddRoundRect(const RECT& box, int cornerWidth, int cornerHeight) {
 }
 
 void Path::AddPie(const RECT& box, POINT radial1, POINT radial2, int arcDirection) {
-  const ArcSpan arc = ArcOf(box, radial1, radial2, arcDirection);
-  Figure figure;
-  figure.shape = ShapeKind::Pie;
-  figure.box = box;
-  figure.radial1 = radial1;
-  figure.radial2 = radial2;
-  figure.arcDirection = arcDirection;
-  figure.points.push_back({arc.ellipse.cx, arc.ellipse.cy});
-  figure.points.push_back(arc.StartPoint());
-  arc.ellipse.Append(arc.start, arc.sweep, figure.points);
-  AddShapeFigure(std::move(figure));
+  AddClosedArc(ShapeKind::Pie, box, radial1, radial2, arcDirection);
 }
 
 void Path::AddChord(const RECT& box, POINT radial1, POINT radial2, int arcDirection) {
+  AddClosedArc(ShapeKind::Chord, box, radial1, radial2, arcDirection);
+}
+
+// A pie runs from the centre along the arc and back; a chord closes the arc by itself.
+void Path::AddClosedArc(ShapeKind kind, const RECT& box, POINT radial1, POINT radial2,
+                        int arcDirection) {
   const ArcSpan arc = ArcOf(box, radial1, radial2, arcDirection);
   Figure figure;
-  figure.shape = ShapeKind::Chord;
+  figure.shape = kind;
   figure.box = box;
   figure.radial1 = radial1;
   figure.radial2 = radial2;
   figure.arcDirection = arcDirection;
+  if (kind == ShapeKind::Pie) figure.points.push_back({arc.ellipse.cx, arc.ellipse.cy});
   figure.points.push_back(arc.StartPoint());
   arc.ellipse.Append(arc.start, arc.sweep, figure.points);
   AddShapeFigure(std::move(figure));

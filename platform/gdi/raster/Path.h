@@ -72,6 +72,8 @@ class Path {
   };
   Figure& OpenFigure();
   void AddShapeFigure(Figure figure);
+  void AddClosedArc(ShapeKind kind, const RECT& box, POINT radial1, POINT radial2,
+                    int arcDirection);
 
   std::vector<Figure> FFigures;
   bool FFigureOpen = false;

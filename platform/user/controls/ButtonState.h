@@ -14,7 +14,6 @@ struct ButtonState : ControlState {
   bool focused = false;
   bool mouseDown = false;  // the left button went down on it and it holds the capture
   bool spaceDown = false;
-  HFONT font = nullptr;
 
   DWORD Style() const { return DWORD(GetWindowLongA(Window(), GWL_STYLE)); }
   DWORD Type() const { return Style() & BS_TYPEMASK; }

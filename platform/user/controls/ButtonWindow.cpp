@@ -239,9 +239,7 @@ LRESULT HandleButton(ButtonState& s, UINT message, WPARAM wParam, LPARAM lParam)
       return result;
     }
     case WM_SETFONT:
-      s.font = reinterpret_cast<HFONT>(wParam);
-      if (lParam) InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
+      return SetControlFont(s, wParam, lParam);
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(s.font);
     case WM_NCHITTEST:

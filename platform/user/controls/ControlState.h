@@ -20,6 +20,9 @@ class ControlState {
   HWND Window() const { return FWindow; }
   bool Gone() const { return FGone; }
 
+  // The font WM_SETFONT gave the control; nullptr draws with the default GUI font.
+  HFONT font = nullptr;
+
  private:
   friend class StateScope;
   HWND FWindow = nullptr;

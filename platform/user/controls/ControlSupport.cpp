@@ -8,7 +8,9 @@
 #include "platform/gdi/text/TextApi.h"
 #include "platform/user/Input.h"
 #include "platform/user/Messages.h"
+#include "platform/user/Painting.h"
 #include "platform/user/Window.h"
+#include "platform/user/controls/ControlState.h"
 #include "platform/user/controls/Notifications.h"
 #include "platform/user/controls/OwnerDraw.h"
 
@@ -18,12 +20,32 @@ HFONT ControlFont(HFONT assigned) {
   return assigned ? assigned : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
+LRESULT SetControlFont(ControlState& s, WPARAM font, LPARAM redraw) {
+  s.font = reinterpret_cast<HFONT>(font);
+  if (redraw) InvalidateRect(s.Window(), nullptr, TRUE);
+  return 0;
+}
+
 PaintDCState::PaintDCState(HDC dc, HFONT font) : FDC(dc), FSaved(SaveDC(dc)) {
   SelectObject(dc, font);
 }
 
 PaintDCState::~PaintDCState() {
   if (FSaved) RestoreDC(FDC, FSaved);
+}
+
+void PaintWithControlFont(HWND window, HFONT font,
+                          const std::function<void(HDC dc, const RECT& client)>& paint) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window, &ps);
+  if (!dc) return;
+  {
+    PaintDCState state(dc, ControlFont(font));
+    RECT client;
+    GetClientRect(window, &client);
+    paint(dc, client);
+  }
+  EndPaint(window, &ps);
 }
 
 int FontHeight(HFONT font) {

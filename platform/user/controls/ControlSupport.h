@@ -1,12 +1,19 @@
 #pragma once
 // Small helpers the built-in controls share.
 
+#include <functional>
+
 #include "platform/user/UserTypes.h"
 
 namespace win::controls {
 
+class ControlState;
+
 // The font a control draws with: the one WM_SETFONT gave it, or the default GUI font.
 HFONT ControlFont(HFONT assigned);
+
+// WM_SETFONT: keeps the font and, when `redraw` is set, repaints the whole control.
+LRESULT SetControlFont(ControlState& s, WPARAM font, LPARAM redraw);
 
 // Selects a control's font into a DC and restores the DC's state on destruction.
 class PaintDCState {
@@ -20,6 +27,11 @@ class PaintDCState {
   HDC FDC = nullptr;
   int FSaved = 0;
 };
+
+// WM_PAINT for a control: between BeginPaint and EndPaint, `paint` draws the client area with the
+// control's font selected, and the DC's state is restored before EndPaint.
+void PaintWithControlFont(HWND window, HFONT font,
+                          const std::function<void(HDC dc, const RECT& client)>& paint);
 
 // The cell height of the font (the height of one line of text).
 int FontHeight(HFONT font);

@@ -9,7 +9,6 @@
 #include "platform/gdi/ObjectApi.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/gdi/text/TextApi.h"
-#include "platform/user/Painting.h"
 #include "platform/user/Rect.h"
 #include "platform/user/controls/ControlSupport.h"
 #include "platform/user/controls/HeaderState.h"
@@ -223,16 +222,8 @@ void PaintRow(HeaderState& s, HDC dc, const RECT& client) {
 }  // namespace
 
 void HeaderPaint(HeaderState& s) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(s.Window(), &paint);
-  if (!dc) return;
-  {
-    PaintDCState state(dc, ControlFont(s.font));
-    RECT client;
-    GetClientRect(s.Window(), &client);
-    PaintRow(s, dc, client);
-  }
-  EndPaint(s.Window(), &paint);
+  PaintWithControlFont(s.Window(), s.font,
+                       [&s](HDC dc, const RECT& client) { PaintRow(s, dc, client); });
 }
 
 }  // namespace win::controls

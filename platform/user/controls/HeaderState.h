@@ -27,7 +27,6 @@ struct HeaderState : ControlState {
   std::vector<HeaderItem> items;
   std::vector<int> order;  // display position -> item index
   HIMAGELIST images = nullptr;
-  HFONT font = nullptr;
   int hot = -1;  // item index under the pointer (HDS_HOTTRACK)
 
   HeaderGesture gesture = HeaderGesture::None;

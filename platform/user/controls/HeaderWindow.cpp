@@ -42,12 +42,6 @@ LRESULT SetImageList(HeaderState& s, LPARAM list) {
   return reinterpret_cast<LRESULT>(previous);
 }
 
-LRESULT SetFont(HeaderState& s, WPARAM font, LPARAM redraw) {
-  s.font = reinterpret_cast<HFONT>(font);
-  if (redraw) InvalidateRect(s.Window(), nullptr, TRUE);
-  return 0;
-}
-
 LRESULT HandleHeader(HeaderState& s, UINT message, WPARAM wParam, LPARAM lParam) {
   HWND hwnd = s.Window();
   switch (message) {
@@ -78,7 +72,7 @@ LRESULT HandleHeader(HeaderState& s, UINT message, WPARAM wParam, LPARAM lParam)
     case HDM_SETORDERARRAY:
       return HeaderSetOrderArray(s, wParam, reinterpret_cast<const int*>(lParam));
     case WM_SETFONT:
-      return SetFont(s, wParam, lParam);
+      return SetControlFont(s, wParam, lParam);
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(s.font);
     case WM_PAINT:

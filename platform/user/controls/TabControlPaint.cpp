@@ -6,7 +6,6 @@
 #include "platform/gdi/FrameControls.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/gdi/text/TextApi.h"
-#include "platform/user/Painting.h"
 #include "platform/user/Rect.h"
 #include "platform/user/controls/ControlSupport.h"
 #include "platform/user/controls/ImageListHook.h"
@@ -124,16 +123,8 @@ void PaintControl(TabControlState& s, HDC dc, const RECT& client) {
 }  // namespace
 
 void TabControlPaint(TabControlState& s) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(s.Window(), &paint);
-  if (!dc) return;
-  {
-    PaintDCState state(dc, ControlFont(s.font));
-    RECT client;
-    GetClientRect(s.Window(), &client);
-    PaintControl(s, dc, client);
-  }
-  EndPaint(s.Window(), &paint);
+  PaintWithControlFont(s.Window(), s.font,
+                       [&s](HDC dc, const RECT& client) { PaintControl(s, dc, client); });
 }
 
 }  // namespace win::controls

@@ -23,7 +23,6 @@ struct TabControlState : ControlState {
   int selected = -1;
   int focusItem = -1;
   HIMAGELIST images = nullptr;
-  HFONT font = nullptr;
   bool focused = false;
 
   DWORD Style() const { return DWORD(GetWindowLongA(Window(), GWL_STYLE)); }

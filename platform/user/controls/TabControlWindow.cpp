@@ -216,9 +216,7 @@ LRESULT HandleTabControl(TabControlState& s, UINT message, WPARAM wParam, LPARAM
       Repaint(s);
       return 0;
     case WM_SETFONT:
-      s.font = reinterpret_cast<HFONT>(wParam);
-      if (lParam) Repaint(s);
-      return 0;
+      return SetControlFont(s, wParam, lParam);
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(s.font);
     case WM_ERASEBKGND:

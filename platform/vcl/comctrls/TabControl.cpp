@@ -187,45 +187,24 @@ void TCustomTabControl::CMFontChanged(TMessage& Message) {
 
 // ---- Appearance
 
-void TCustomTabControl::StyleChanged() {
+template <class T>
+void TCustomTabControl::SetStyleField(T& Field, T Value) {
+  if (Value == Field) return;
+  Field = Value;
   if (HandleAllocated()) RecreateWnd();
 }
 
-void TCustomTabControl::SetHotTrack(bool Value) {
-  if (Value == FHotTrack) return;
-  FHotTrack = Value;
-  StyleChanged();
-}
+void TCustomTabControl::SetHotTrack(bool Value) { SetStyleField(FHotTrack, Value); }
 
-void TCustomTabControl::SetMultiLine(bool Value) {
-  if (Value == FMultiLine) return;
-  FMultiLine = Value;
-  StyleChanged();
-}
+void TCustomTabControl::SetMultiLine(bool Value) { SetStyleField(FMultiLine, Value); }
 
-void TCustomTabControl::SetRaggedRight(bool Value) {
-  if (Value == FRaggedRight) return;
-  FRaggedRight = Value;
-  StyleChanged();
-}
+void TCustomTabControl::SetRaggedRight(bool Value) { SetStyleField(FRaggedRight, Value); }
 
-void TCustomTabControl::SetScrollOpposite(bool Value) {
-  if (Value == FScrollOpposite) return;
-  FScrollOpposite = Value;
-  StyleChanged();
-}
+void TCustomTabControl::SetScrollOpposite(bool Value) { SetStyleField(FScrollOpposite, Value); }
 
-void TCustomTabControl::SetStyle(TTabStyle Value) {
-  if (Value == FStyle) return;
-  FStyle = Value;
-  StyleChanged();
-}
+void TCustomTabControl::SetStyle(TTabStyle Value) { SetStyleField(FStyle, Value); }
 
-void TCustomTabControl::SetTabPosition(TTabPosition Value) {
-  if (Value == FTabPosition) return;
-  FTabPosition = Value;
-  StyleChanged();
-}
+void TCustomTabControl::SetTabPosition(TTabPosition Value) { SetStyleField(FTabPosition, Value); }
 
 void TCustomTabControl::SetImages(TCustomImageList* Value) {
   if (Value == FImages) return;

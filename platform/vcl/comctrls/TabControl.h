@@ -84,7 +84,9 @@ class TCustomTabControl : public TWinControl {
  private:
   void TabsChanged(TObject* Sender);
   void ImageListChange(TObject* Sender);
-  void StyleChanged();
+  // Stores a property the window's style is made from; a change remakes the window.
+  template <class T>
+  void SetStyleField(T& Field, T Value);
 
   TStringList* FTabs = nullptr;
   Integer FTabCount = 0;

@@ -12,8 +12,6 @@ ZU_PUBLISHED_BEGIN(TBrush)
   ZU_PROPERTY(Enum, Style).Default(bsSolid);
 ZU_PUBLISHED_END
 
-TBrush::~TBrush() { FreeHandle(); }
-
 void TBrush::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TBrush*>(Source);
   if (!source) {
@@ -21,7 +19,7 @@ void TBrush::Assign(TPersistent* Source) {
     return;
   }
   if (source != this) {
-    FreeHandle();
+    FHandle.Reset();
     FColor = source->FColor;
     FStyle = source->FStyle;
     FBitmap = source->FBitmap;
@@ -30,24 +28,23 @@ void TBrush::Assign(TPersistent* Source) {
 }
 
 win::HBRUSH TBrush::GetHandle() {
-  if (FHandle) return FHandle;
-  if (FBitmap && !FBitmap->GetEmpty()) {
-    FHandle = win::CreatePatternBrush(FBitmap->GetHandle());
-  } else if (FStyle == bsSolid) {
-    FHandle = win::CreateSolidBrush(ColorToRGB(FColor));
-  } else if (FStyle == bsClear) {
+  if (!FHandle.Get()) FHandle.Reset(CreateDescribedBrush());
+  return FHandle.Get();
+}
+
+win::HBRUSH TBrush::CreateDescribedBrush() const {
+  if (FBitmap && !FBitmap->GetEmpty()) return win::CreatePatternBrush(FBitmap->GetHandle());
+  if (FStyle == bsSolid) return win::CreateSolidBrush(ColorToRGB(FColor));
+  if (FStyle == bsClear) {
     win::LOGBRUSH hollow;
     hollow.lbStyle = win::BS_NULL;
-    FHandle = win::CreateBrushIndirect(&hollow);
-  } else {
-    FHandle =
-        win::CreateHatchBrush(win::HS_HORIZONTAL + (FStyle - bsHorizontal), ColorToRGB(FColor));
+    return win::CreateBrushIndirect(&hollow);
   }
-  return FHandle;
+  return win::CreateHatchBrush(win::HS_HORIZONTAL + (FStyle - bsHorizontal), ColorToRGB(FColor));
 }
 
 void TBrush::SetHandle(win::HBRUSH Value) {
-  if (Value == FHandle) return;
+  if (Value == FHandle.Get()) return;
   win::LOGBRUSH brush;
   if (Value && win::GetObjectA(Value, sizeof(brush), &brush) == sizeof(brush)) {
     FColor = TColor(brush.lbColor);
@@ -60,18 +57,12 @@ void TBrush::SetHandle(win::HBRUSH Value) {
       FStyle = bsSolid;
     }
   }
-  FreeHandle();
-  FHandle = Value;
+  FHandle.Reset(Value);
   Changed();
 }
 
-void TBrush::FreeHandle() {
-  if (FHandle) win::DeleteObject(FHandle);
-  FHandle = nullptr;
-}
-
 void TBrush::DescriptionChanged() {
-  FreeHandle();
+  FHandle.Reset();
   Changed();
 }
 

@@ -29,7 +29,6 @@ class TBrush : public TGraphicsObject {
   ZU_PUBLISHED_TABLE
 
   TBrush() = default;
-  ~TBrush() override;
 
   // Copies colour, style and bitmap, and always reports a change.
   void Assign(TPersistent* Source) override;
@@ -37,7 +36,7 @@ class TBrush : public TGraphicsObject {
   win::HBRUSH GetHandle();
   // Adopts the brush (this object then owns it) and takes its colour and style.
   void SetHandle(win::HBRUSH Value);
-  bool HandleAllocated() const override { return FHandle != nullptr; }
+  bool HandleAllocated() const override { return FHandle.Get() != nullptr; }
 
   TColor GetColor() const { return FColor; }
   void SetColor(TColor Value);
@@ -49,10 +48,10 @@ class TBrush : public TGraphicsObject {
   void SetBitmap(TBitmap* Value);
 
  private:
-  void FreeHandle();
+  win::HBRUSH CreateDescribedBrush() const;
   void DescriptionChanged();
 
-  win::HBRUSH FHandle = nullptr;
+  TOwnedGdiObject<win::HBRUSH> FHandle;
   TColor FColor = clWhite;
   TBrushStyle FStyle = bsSolid;
   TBitmap* FBitmap = nullptr;

@@ -31,8 +31,9 @@ constexpr win::UINT kTextFormatFlags[] = {
     win::DT_WORD_ELLIPSIS,
 };
 
-constexpr TCanvasState kShapeState{csHandleValid, csPenValid, csBrushValid};
-constexpr TCanvasState kTextState{csHandleValid, csFontValid, csBrushValid};
+// What drawing with lines and fills, and drawing text, need selected into the DC.
+constexpr TCanvasState kPenAndBrush{csHandleValid, csPenValid, csBrushValid};
+constexpr TCanvasState kFontAndBrush{csHandleValid, csFontValid, csBrushValid};
 
 }  // namespace
 
@@ -78,21 +79,21 @@ void TCanvas::MoveTo(Integer X, Integer Y) {
 
 void TCanvas::LineTo(Integer X, Integer Y) {
   Changing();
-  RequiredState({csHandleValid, csPenValid, csBrushValid});
+  RequiredState(kPenAndBrush);
   win::LineTo(FHandle, X, Y);
   Changed();
 }
 
 void TCanvas::Polyline(std::span<const TPoint> Points) {
   Changing();
-  RequiredState({csHandleValid, csPenValid, csBrushValid});
+  RequiredState(kPenAndBrush);
   win::Polyline(FHandle, Points.data(), int(Points.size()));
   Changed();
 }
 
 void TCanvas::Polygon(std::span<const TPoint> Points) {
   Changing();
-  RequiredState(kShapeState);
+  RequiredState(kPenAndBrush);
   win::Polygon(FHandle, Points.data(), int(Points.size()));
   Changed();
 }
@@ -120,21 +121,21 @@ void TCanvas::DrawFocusRect(const TRect& Rect) {
 
 void TCanvas::Rectangle(Integer X1, Integer Y1, Integer X2, Integer Y2) {
   Changing();
-  RequiredState(kShapeState);
+  RequiredState(kPenAndBrush);
   win::Rectangle(FHandle, X1, Y1, X2, Y2);
   Changed();
 }
 
 void TCanvas::RoundRect(Integer X1, Integer Y1, Integer X2, Integer Y2, Integer X3, Integer Y3) {
   Changing();
-  RequiredState(kShapeState);
+  RequiredState(kPenAndBrush);
   win::RoundRect(FHandle, X1, Y1, X2, Y2, X3, Y3);
   Changed();
 }
 
 void TCanvas::Ellipse(Integer X1, Integer Y1, Integer X2, Integer Y2) {
   Changing();
-  RequiredState(kShapeState);
+  RequiredState(kPenAndBrush);
   win::Ellipse(FHandle, X1, Y1, X2, Y2);
   Changed();
 }
@@ -142,7 +143,7 @@ void TCanvas::Ellipse(Integer X1, Integer Y1, Integer X2, Integer Y2) {
 void TCanvas::Arc(Integer X1, Integer Y1, Integer X2, Integer Y2, Integer X3, Integer Y3,
                   Integer X4, Integer Y4) {
   Changing();
-  RequiredState({csHandleValid, csPenValid, csBrushValid});
+  RequiredState(kPenAndBrush);
   win::Arc(FHandle, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
   Changed();
 }
@@ -150,7 +151,7 @@ void TCanvas::Arc(Integer X1, Integer Y1, Integer X2, Integer Y2, Integer X3, In
 void TCanvas::Chord(Integer X1, Integer Y1, Integer X2, Integer Y2, Integer X3, Integer Y3,
                     Integer X4, Integer Y4) {
   Changing();
-  RequiredState(kShapeState);
+  RequiredState(kPenAndBrush);
   win::Chord(FHandle, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
   Changed();
 }
@@ -158,14 +159,14 @@ void TCanvas::Chord(Integer X1, Integer Y1, Integer X2, Integer Y2, Integer X3, 
 void TCanvas::Pie(Integer X1, Integer Y1, Integer X2, Integer Y2, Integer X3, Integer Y3,
                   Integer X4, Integer Y4) {
   Changing();
-  RequiredState(kShapeState);
+  RequiredState(kPenAndBrush);
   win::Pie(FHandle, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
   Changed();
 }
 
 void TCanvas::TextOut(Integer X, Integer Y, const String& Text) {
   Changing();
-  RequiredState(kTextState);
+  RequiredState(kFontAndBrush);
   win::ExtTextOutA(FHandle, X, Y, win::UINT(FTextFlags), nullptr, Text.data(),
                    win::UINT(Text.size()), nullptr);
   MoveTo(X + TextWidth(Text), Y);
@@ -174,7 +175,7 @@ void TCanvas::TextOut(Integer X, Integer Y, const String& Text) {
 
 void TCanvas::TextRect(const TRect& Rect, Integer X, Integer Y, const String& Text) {
   Changing();
-  RequiredState(kTextState);
+  RequiredState(kFontAndBrush);
   win::UINT options = win::ETO_CLIPPED | win::UINT(FTextFlags);
   if (FBrush->GetStyle() != bsClear) options |= win::ETO_OPAQUE;
   win::ExtTextOutA(FHandle, X, Y, options, &Rect, Text.data(), win::UINT(Text.size()), nullptr);
@@ -183,7 +184,7 @@ void TCanvas::TextRect(const TRect& Rect, Integer X, Integer Y, const String& Te
 
 void TCanvas::TextRect(TRect& Rect, String& Text, TTextFormat TextFormat) {
   Changing();
-  RequiredState(kTextState);
+  RequiredState(kFontAndBrush);
   win::DrawTextA(FHandle, Text, &Rect, TextFormatToFlags(TextFormat));
   Changed();
 }
@@ -211,7 +212,7 @@ void TCanvas::StretchDraw(const TRect& Rect, TGraphic* Graphic) {
 
 void TCanvas::CopyRect(const TRect& Dest, TCanvas* Canvas, const TRect& Source) {
   Changing();
-  RequiredState({csHandleValid, csFontValid, csBrushValid});
+  RequiredState(kFontAndBrush);
   Canvas->RequiredState({csHandleValid, csBrushValid});
   win::StretchBlt(FHandle, Dest.left, Dest.top, RectWidth(Dest), RectHeight(Dest), Canvas->FHandle,
                   Source.left, Source.top, RectWidth(Source), RectHeight(Source),

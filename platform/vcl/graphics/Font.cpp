@@ -88,8 +88,6 @@ ZU_PUBLISHED_BEGIN(TFont)
   ZU_PROPERTY(Enum, Quality).Default(fqDefault);
 ZU_PUBLISHED_END
 
-TFont::~TFont() { FreeHandle(); }
-
 void TFont::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TFont*>(Source);
   if (!source) {
@@ -97,7 +95,7 @@ void TFont::Assign(TPersistent* Source) {
     return;
   }
   if (source != this) {
-    FreeHandle();
+    FHandle.Reset();
     FName = source->FName;
     FHeight = source->FHeight;
     FPixelsPerInch = source->FPixelsPerInch;
@@ -130,15 +128,15 @@ win::LOGFONTA TFont::GetLogFont() const {
 }
 
 win::HFONT TFont::GetHandle() {
-  if (!FHandle) {
+  if (!FHandle.Get()) {
     const win::LOGFONTA font = GetLogFont();
-    FHandle = win::CreateFontIndirectA(&font);
+    FHandle.Reset(win::CreateFontIndirectA(&font));
   }
-  return FHandle;
+  return FHandle.Get();
 }
 
 void TFont::SetHandle(win::HFONT Value) {
-  if (Value == FHandle) return;
+  if (Value == FHandle.Get()) return;
   win::LOGFONTA font;
   if (Value && win::GetObjectA(Value, sizeof(font), &font) == sizeof(font)) {
     FName = font.lfFaceName;
@@ -154,18 +152,12 @@ void TFont::SetHandle(win::HFONT Value) {
     FQuality =
         font.lfQuality <= win::CLEARTYPE_NATURAL_QUALITY ? TFontQuality(font.lfQuality) : fqDefault;
   }
-  FreeHandle();
-  FHandle = Value;
+  FHandle.Reset(Value);
   Changed();
 }
 
-void TFont::FreeHandle() {
-  if (FHandle) win::DeleteObject(FHandle);
-  FHandle = nullptr;
-}
-
 void TFont::DescriptionChanged() {
-  FreeHandle();
+  FHandle.Reset();
   Changed();
 }
 

@@ -49,7 +49,6 @@ class TFont : public TGraphicsObject {
   ZU_PUBLISHED_TABLE
 
   TFont() = default;
-  ~TFont() override;
 
   // Copies every property (the colour included) from another font and always reports a change.
   void Assign(TPersistent* Source) override;
@@ -58,7 +57,7 @@ class TFont : public TGraphicsObject {
   win::HFONT GetHandle();
   // Adopts the font (this object then owns it) and takes its description.
   void SetHandle(win::HFONT Value);
-  bool HandleAllocated() const override { return FHandle != nullptr; }
+  bool HandleAllocated() const override { return FHandle.Get() != nullptr; }
 
   TFontCharset GetCharset() const { return FCharset; }
   void SetCharset(TFontCharset Value);
@@ -84,10 +83,9 @@ class TFont : public TGraphicsObject {
   win::LOGFONTA GetLogFont() const;
 
  private:
-  void FreeHandle();
   void DescriptionChanged();
 
-  win::HFONT FHandle = nullptr;
+  TOwnedGdiObject<win::HFONT> FHandle;
   String FName = "MS Sans Serif";
   Integer FHeight = -11;
   Integer FPixelsPerInch = kFontPixelsPerInch;

@@ -5,6 +5,7 @@
 
 #include "platform/classes/Events.h"
 #include "platform/classes/Persistent.h"
+#include "platform/gdi/ObjectApi.h"
 
 namespace vcl {
 
@@ -21,6 +22,26 @@ class TGraphicsObject : public TPersistent {
   virtual void Changed();
 
   TNotifyEvent FOnChange;
+};
+
+// The one system object a graphics object owns: deleted when it is replaced or the owner goes.
+template <class THandle>
+class TOwnedGdiObject {
+ public:
+  TOwnedGdiObject() = default;
+  TOwnedGdiObject(const TOwnedGdiObject&) = delete;
+  TOwnedGdiObject& operator=(const TOwnedGdiObject&) = delete;
+  ~TOwnedGdiObject() { Reset(); }
+
+  THandle Get() const { return FValue; }
+  // Deletes the object held, then holds `Value` (nullptr: nothing).
+  void Reset(THandle Value = nullptr) {
+    if (FValue) win::DeleteObject(FValue);
+    FValue = Value;
+  }
+
+ private:
+  THandle FValue = nullptr;
 };
 
 }  // namespace vcl

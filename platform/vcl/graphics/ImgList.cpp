@@ -192,19 +192,17 @@ std::vector<TCustomImageList::TImage> TCustomImageList::CutImages(TBitmap* Image
 }
 
 Integer TCustomImageList::Add(TBitmap* Image, TBitmap* Mask) {
-  std::vector<TImage> images = CutImages(Image, Mask, nullptr);
-  if (images.empty()) return -1;
-  const Integer first = GetCount();
-  for (TImage& image : images) FImages.push_back(std::move(image));
-  Change();
-  return first;
+  return AppendImages(CutImages(Image, Mask, nullptr));
 }
 
 Integer TCustomImageList::AddMasked(TBitmap* Image, TColor MaskColor) {
-  std::vector<TImage> images = CutImages(Image, nullptr, &MaskColor);
-  if (images.empty()) return -1;
+  return AppendImages(CutImages(Image, nullptr, &MaskColor));
+}
+
+Integer TCustomImageList::AppendImages(std::vector<TImage> Images) {
+  if (Images.empty()) return -1;
   const Integer first = GetCount();
-  for (TImage& image : images) FImages.push_back(std::move(image));
+  for (TImage& image : Images) FImages.push_back(std::move(image));
   Change();
   return first;
 }

@@ -150,6 +150,8 @@ class TCustomImageList : public TComponent {
   };
 
   std::vector<TImage> CutImages(TBitmap* Image, TBitmap* Mask, const TColor* MaskColor) const;
+  // Adds the images at the end; answers the index of the first, or -1 when there are none.
+  Integer AppendImages(std::vector<TImage> Images);
   void DrawDisabled(win::HDC DC, Integer Index, Integer X, Integer Y) const;
   void SetImageSize(Integer AWidth, Integer AHeight);
 

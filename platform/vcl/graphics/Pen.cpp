@@ -40,8 +40,6 @@ ZU_PUBLISHED_BEGIN(TPen)
   ZU_PROPERTY(Int, Width).Default(1);
 ZU_PUBLISHED_END
 
-TPen::~TPen() { FreeHandle(); }
-
 void TPen::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TPen*>(Source);
   if (!source) {
@@ -49,7 +47,7 @@ void TPen::Assign(TPersistent* Source) {
     return;
   }
   if (source != this) {
-    FreeHandle();
+    FHandle.Reset();
     FColor = source->FColor;
     FWidth = source->FWidth;
     FStyle = source->FStyle;
@@ -59,30 +57,26 @@ void TPen::Assign(TPersistent* Source) {
 }
 
 win::HPEN TPen::GetHandle() {
-  if (!FHandle) FHandle = win::CreatePen(kSystemStyleOf[FStyle], FWidth, ColorToRGB(FColor));
-  return FHandle;
+  if (!FHandle.Get()) {
+    FHandle.Reset(win::CreatePen(kSystemStyleOf[FStyle], FWidth, ColorToRGB(FColor)));
+  }
+  return FHandle.Get();
 }
 
 void TPen::SetHandle(win::HPEN Value) {
-  if (Value == FHandle) return;
+  if (Value == FHandle.Get()) return;
   win::LOGPEN pen;
   if (Value && win::GetObjectA(Value, sizeof(pen), &pen) == sizeof(pen)) {
     FColor = TColor(pen.lopnColor);
     FWidth = pen.lopnWidth.x;
     FStyle = StyleFromSystem(pen.lopnStyle);
   }
-  FreeHandle();
-  FHandle = Value;
+  FHandle.Reset(Value);
   Changed();
 }
 
-void TPen::FreeHandle() {
-  if (FHandle) win::DeleteObject(FHandle);
-  FHandle = nullptr;
-}
-
 void TPen::DescriptionChanged() {
-  FreeHandle();
+  FHandle.Reset();
   Changed();
 }
 

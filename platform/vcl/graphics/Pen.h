@@ -41,7 +41,6 @@ class TPen : public TGraphicsObject {
   ZU_PUBLISHED_TABLE
 
   TPen() = default;
-  ~TPen() override;
 
   // Copies colour, width, style and mode, and always reports a change.
   void Assign(TPersistent* Source) override;
@@ -49,7 +48,7 @@ class TPen : public TGraphicsObject {
   win::HPEN GetHandle();
   // Adopts the pen (this object then owns it) and takes its colour, width and style.
   void SetHandle(win::HPEN Value);
-  bool HandleAllocated() const override { return FHandle != nullptr; }
+  bool HandleAllocated() const override { return FHandle.Get() != nullptr; }
 
   TColor GetColor() const { return FColor; }
   void SetColor(TColor Value);
@@ -61,10 +60,9 @@ class TPen : public TGraphicsObject {
   void SetWidth(Integer Value);
 
  private:
-  void FreeHandle();
   void DescriptionChanged();
 
-  win::HPEN FHandle = nullptr;
+  TOwnedGdiObject<win::HPEN> FHandle;
   TColor FColor = clBlack;
   Integer FWidth = 1;
   TPenStyle FStyle = psSolid;

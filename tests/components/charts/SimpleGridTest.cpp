@@ -4,6 +4,7 @@
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/text/TextApi.h"
 #include "platform/user/Painting.h"
+#include "src/foundation/ZuColorUtils.h"
 
 namespace zutest {
 namespace {
@@ -120,14 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, MeterGeometry,
     ::testing::Values(
         // The default control: 17 rows at a pitch of 4, columns 7..28 and 32..53.
-        MeterGeometryCase{60, 100, 2, 17, 7, 2, 4, 7, 29, 32, 54, {1, 75, 59, 99}},
+        MeterGeometryCase{60, 100, 2, 17, 7, 2, 4, 7, 28, 32, 53, {1, 75, 59, 99}},
         MeterGeometryCase{61, 100, 3, 11, 7, 3, 6, 7, 28, 32, 53, {1, 73, 60, 99}},
-        MeterGeometryCase{60, 40, 2, 2, 7, 2, 4, 7, 29, 32, 54, {1, 15, 59, 39}},
+        MeterGeometryCase{60, 40, 2, 2, 7, 2, 4, 7, 28, 32, 53, {1, 15, 59, 39}},
         // Too low for a row: the text is centred in the band from H - 30.
-        MeterGeometryCase{60, 33, 2, 0, 0, 0, 0, 7, 29, 32, 54, {1, 3, 59, 32}},
+        MeterGeometryCase{60, 33, 2, 0, 0, 0, 0, 7, 28, 32, 53, {1, 3, 59, 32}},
         // A thickness below 1 is drawn as 1.
-        MeterGeometryCase{60, 100, 0, 35, 7, 1, 2, 7, 29, 32, 54, {1, 77, 59, 99}},
-        MeterGeometryCase{60, 100, -4, 35, 7, 1, 2, 7, 29, 32, 54, {1, 77, 59, 99}}));
+        MeterGeometryCase{60, 100, 0, 35, 7, 1, 2, 7, 28, 32, 53, {1, 77, 59, 99}},
+        MeterGeometryCase{60, 100, -4, 35, 7, 1, 2, 7, 28, 32, 53, {1, 77, 59, 99}}));
 
 struct LitCase {
   vcl::Cardinal Shown;
@@ -161,8 +162,8 @@ TEST_F(SimpleGridTest, LitRowsRunFromTheTopColourToTheBottomColour) {
   vcl::TBitmap* bitmap = meter->GetBitmap();
   // Row 10 of 17 (top 43): red + MulDiv(10, -255, 13), blue + MulDiv(10, 255, 13).
   EXPECT_EQ(PixelOf(bitmap, 7, 43), TColor(0xC4003B));
-  EXPECT_EQ(PixelOf(bitmap, 53, 44), TColor(0xC4003B));
-  EXPECT_EQ(PixelOf(bitmap, 7, 71), vcl::clBlue);  // row 17
+  EXPECT_EQ(PixelOf(bitmap, 52, 44), TColor(0xC4003B));
+  EXPECT_EQ(PixelOf(bitmap, 7, 71), vcl::clBlue);   // row 17
   EXPECT_EQ(PixelOf(bitmap, 7, 39), vcl::clGreen);  // row 9, unlit
 }
 

@@ -63,7 +63,6 @@ TEST_F(SmoothLabelDrawingTest, SystemSmoothingDrawsGreyCoverage) {
     if (c != clBlack && c != clWhite) ++intermediate;
   }
   EXPECT_GT(intermediate, 20u);
-  EXPECT_FALSE(shot.Where(clBlack).empty() && intermediate == 0);
   // Switching back draws aliased glyphs again.
   label->SetQuality(zu::smNoSmoothing);
   const Snapshot aliased = Shot(label);

@@ -17,7 +17,6 @@
 #include "platform/vcl/stdctrls/StdCtrlsUnit.h"
 #include "src/foundation/ZuCommon.h"
 #include "src/text/ZuSmoothLabel.h"
-#include "src/text/ZuTextClasses.h"
 
 namespace zutest {
 
@@ -63,7 +62,7 @@ class SmoothLabelTest : public ::testing::Test {
     InitFormsUnit();
     InitStdCtrlsUnit();
     zu::RegisterZuCommonClasses();
-    zu::RegisterTextClasses();
+    RegisterClass<zu::TZuSmoothLabel>();
     FForm = new TForm(Application);
     FForm->AfterConstruction();
     FForm->SetBorderStyle(bsNone);

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "components/text/SmoothLabelFixture.h"
 
 namespace zutest {

@@ -1,0 +1,540 @@
+object GalleryForm: TGalleryForm
+  Left = 40
+  Top = 30
+  Caption = 'ZuPackage10 gallery'
+  ClientWidth = 880
+  ClientHeight = 520
+  Color = clBtnFace
+  Position = poScreenCenter
+  object HeaderPanel: TPanel
+    Left = 0
+    Top = 0
+    Width = 880
+    Height = 48
+    Align = alTop
+    BevelOuter = bvNone
+    Caption = ''
+    Color = clNavy
+    object TitleLabel: TLabel
+      Left = 12
+      Top = 4
+      Caption = 'ZuPackage10 gallery'
+      Font.Color = clWhite
+      Font.Height = -19
+      Font.Name = 'Tahoma'
+      Font.Style = [fsBold]
+      ParentFont = False
+      Transparent = True
+    end
+    object LoadLabel: TLabel
+      Left = 12
+      Top = 28
+      Caption = 'Processor load'
+      Font.Color = clSkyBlue
+      ParentFont = False
+      Transparent = True
+    end
+  end
+  object ControlsPanel: TPanel
+    Left = 0
+    Top = 48
+    Width = 232
+    Height = 472
+    Align = alLeft
+    BevelOuter = bvNone
+    Caption = ''
+    object LabelsCaption: TLabel
+      Left = 12
+      Top = 10
+      Caption = 'Labels'
+      Font.Style = [fsBold]
+      ParentFont = False
+    end
+    object PlainLabel: TLabel
+      Left = 12
+      Top = 30
+      Caption = 'A plain label with an &accelerator'
+    end
+    object ColouredLabel: TLabel
+      Left = 12
+      Top = 48
+      Caption = 'Bold, coloured, larger'
+      Font.Color = clMaroon
+      Font.Height = -15
+      Font.Style = [fsBold]
+      ParentFont = False
+    end
+    object DisabledLabel: TLabel
+      Left = 12
+      Top = 70
+      Caption = 'A disabled label is embossed'
+      Enabled = False
+    end
+    object WrappedLabel: TLabel
+      Left = 12
+      Top = 88
+      Width = 208
+      Height = 28
+      AutoSize = False
+      Caption = 'Word wrap keeps a long caption inside the width of its label.'
+      WordWrap = True
+    end
+    object RightLabel: TLabel
+      Left = 12
+      Top = 120
+      Width = 208
+      Height = 16
+      Alignment = taRightJustify
+      AutoSize = False
+      Caption = 'Right aligned on yellow'
+      Color = clYellow
+    end
+    object ButtonsCaption: TLabel
+      Left = 12
+      Top = 148
+      Caption = 'Buttons'
+      Font.Style = [fsBold]
+      ParentFont = False
+    end
+    object ClickButton: TButton
+      Left = 12
+      Top = 168
+      Width = 100
+      Height = 25
+      Caption = '&Click me'
+      Default = True
+      OnClick = ClickButtonClick
+    end
+    object DisabledButton: TButton
+      Left = 120
+      Top = 168
+      Width = 100
+      Height = 25
+      Caption = 'Disabled'
+      Enabled = False
+    end
+    object ClickLabel: TLabel
+      Left = 12
+      Top = 200
+      Caption = 'Not clicked yet'
+    end
+    object SpeedCaption: TLabel
+      Left = 12
+      Top = 224
+      Caption = 'Speed buttons: sample every'
+      Font.Style = [fsBold]
+      ParentFont = False
+    end
+    object FastButton: TSpeedButton
+      Tag = 250
+      Left = 12
+      Top = 244
+      Width = 64
+      Height = 24
+      GroupIndex = 1
+      Caption = '250 ms'
+      OnClick = IntervalButtonClick
+    end
+    object NormalButton: TSpeedButton
+      Tag = 500
+      Left = 76
+      Top = 244
+      Width = 64
+      Height = 24
+      GroupIndex = 1
+      Down = True
+      Caption = '500 ms'
+      OnClick = IntervalButtonClick
+    end
+    object SlowButton: TSpeedButton
+      Tag = 1000
+      Left = 140
+      Top = 244
+      Width = 64
+      Height = 24
+      GroupIndex = 1
+      Caption = '1 s'
+      OnClick = IntervalButtonClick
+    end
+    object ShadowButton: TSpeedButton
+      Left = 12
+      Top = 274
+      Width = 192
+      Height = 24
+      AllowAllUp = True
+      GroupIndex = 2
+      Caption = 'Shadows on the smooth labels'
+      Flat = True
+      OnClick = ShadowButtonClick
+    end
+    object PanelsCaption: TLabel
+      Left = 12
+      Top = 310
+      Caption = 'Panels'
+      Font.Style = [fsBold]
+      ParentFont = False
+    end
+    object RaisedPanel: TPanel
+      Left = 12
+      Top = 330
+      Width = 100
+      Height = 48
+      Caption = 'Raised'
+    end
+    object LoweredPanel: TPanel
+      Left = 120
+      Top = 330
+      Width = 100
+      Height = 48
+      BevelOuter = bvLowered
+      Caption = 'Lowered'
+    end
+    object FramePanel: TPanel
+      Left = 12
+      Top = 386
+      Width = 208
+      Height = 84
+      BevelInner = bvLowered
+      BevelWidth = 2
+      BorderWidth = 4
+      Caption = ''
+      Color = clTeal
+      object InnerPanel: TPanel
+        Left = 8
+        Top = 8
+        Width = 192
+        Height = 68
+        Align = alClient
+        Alignment = taLeftJustify
+        BevelOuter = bvNone
+        Caption = '  Two bevels, a border, a child'
+        Color = clInfoBk
+      end
+    end
+  end
+  object Pages: TPageControl
+    Left = 232
+    Top = 48
+    Width = 648
+    Height = 472
+    ActivePage = ChartsPage
+    Align = alClient
+    object ChartsPage: TTabSheet
+      Caption = 'Charts'
+      object MetersCaption: TLabel
+        Left = 12
+        Top = 8
+        Caption = 'Level meters, one preset each'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object MeterTotal: TZuSimpleGrid
+        Left = 12
+        Top = 28
+        Width = 60
+        Height = 130
+        Style = DS_Classic
+      end
+      object MeterCpu1: TZuSimpleGrid
+        Tag = 1
+        Left = 84
+        Top = 28
+        Width = 60
+        Height = 130
+        Style = DS_Olive
+      end
+      object MeterCpu2: TZuSimpleGrid
+        Tag = 2
+        Left = 156
+        Top = 28
+        Width = 60
+        Height = 130
+        Style = DS_Acid
+      end
+      object MeterCpu3: TZuSimpleGrid
+        Tag = 3
+        Left = 228
+        Top = 28
+        Width = 60
+        Height = 130
+        Style = DS_XPStyle
+      end
+      object MeterTotalLabel: TLabel
+        Left = 12
+        Top = 162
+        Width = 60
+        Height = 16
+        Alignment = taCenter
+        AutoSize = False
+        Caption = 'Total'
+      end
+      object MeterCpu1Label: TLabel
+        Left = 84
+        Top = 162
+        Width = 60
+        Height = 16
+        Alignment = taCenter
+        AutoSize = False
+        Caption = 'CPU 1'
+      end
+      object MeterCpu2Label: TLabel
+        Left = 156
+        Top = 162
+        Width = 60
+        Height = 16
+        Alignment = taCenter
+        AutoSize = False
+        Caption = 'CPU 2'
+      end
+      object MeterCpu3Label: TLabel
+        Left = 228
+        Top = 162
+        Width = 60
+        Height = 16
+        Alignment = taCenter
+        AutoSize = False
+        Caption = 'CPU 3'
+      end
+      object LinesCaption: TLabel
+        Left = 304
+        Top = 8
+        Caption = 'Lines: total (wide) and CPU 1'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object LineGraph: TZuGrid
+        Left = 304
+        Top = 28
+        Width = 324
+        Height = 150
+        MoveDelta = 3
+        BackGroundColor = clBlack
+        GridLinesColor = clGreen
+        GridHeight = 15
+        GridWidth = 15
+        TopBevelHeight = 5
+        BottomBevelHeight = 5
+        GridThickness = 1
+        Graphs = <
+          item
+            ValueName = 'Total'
+            DynamicValue = 0
+            LineThickness = 2
+            BarThickness = 4
+            BarShowLine = False
+          end
+          item
+            ValueName = 'CPU 1'
+            DynamicValue = 0
+            BottomShowLineColor = clGreen
+            TopShowLineColor = clYellow
+            LineThickness = 1
+            BarThickness = 4
+            BarShowLine = False
+          end>
+        MarkerLines = <>
+      end
+      object BarsCaption: TLabel
+        Left = 12
+        Top = 196
+        Caption = 'Bars: total, one every third sample'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object BarGraph: TZuGrid
+        Left = 12
+        Top = 216
+        Width = 300
+        Height = 160
+        MoveDelta = 2
+        BackGroundColor = clNavy
+        GridLinesColor = clTeal
+        GridHeight = 20
+        GridWidth = 20
+        TopBevelHeight = 8
+        BottomBevelHeight = 8
+        GridThickness = 1
+        Graphs = <
+          item
+            ValueName = 'Total'
+            DynamicValue = 0
+            BottomShowLineColor = clAqua
+            TopShowLineColor = clFuchsia
+            LineThickness = 1
+            BarThickness = 3
+            BarShowLine = True
+          end>
+        MarkerLines = <>
+      end
+      object MarkersCaption: TLabel
+        Left = 328
+        Top = 196
+        Caption = 'Marker lines at 25, 50, 75 %: CPU 2'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object MarkerGraph: TZuGrid
+        Left = 328
+        Top = 216
+        Width = 300
+        Height = 160
+        MoveDelta = 3
+        BackGroundColor = clWhite
+        GridLinesColor = clSilver
+        GridHeight = 16
+        GridWidth = 16
+        TopBevelHeight = 6
+        BottomBevelHeight = 6
+        GridThickness = 1
+        Graphs = <
+          item
+            ValueName = 'CPU 2'
+            DynamicValue = 0
+            BottomShowLineColor = clGreen
+            TopShowLineColor = clRed
+            LineThickness = 2
+            BarThickness = 4
+            BarShowLine = False
+          end>
+        MarkerLines = <
+          item
+            Color = clOlive
+            Thickness = 1
+            Position = 25
+            Style = psDot
+          end
+          item
+            Color = clBlue
+            Thickness = 1
+            Position = 50
+            Style = psDash
+          end
+          item
+            Color = clRed
+            Thickness = 2
+            Position = 75
+            Style = psSolid
+          end>
+        Scale.Font.Color = clBlack
+        Scale.Style = TS_Numeric
+        Scale.TopLabel = 'busy'
+        Scale.MiddleLabel = 'half'
+        Scale.BottomLabel = 'idle'
+        Scale.MiddleLabelEnabled = True
+      end
+      object SourcesLabel: TLabel
+        Left = 12
+        Top = 392
+        Width = 616
+        Height = 40
+        AutoSize = False
+        Caption = 
+          'Every display shows this machine''s processor load. A meter shows the core its Ta' +
+          'g names (0 for the whole processor); a graph series shows what its ValueName name' +
+          's (Total or CPU 1, CPU 2...).'
+        WordWrap = True
+      end
+    end
+    object TextPage: TTabSheet
+      Caption = 'Text'
+      object QualityCaption: TLabel
+        Left = 12
+        Top = 8
+        Caption = 'Smooth labels, one per quality'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object PlainSmoothLabel: TZuSmoothLabel
+        Left = 12
+        Top = 30
+        Caption = 'smNoSmoothing: the font''s own aliased glyphs'
+        Font.Height = -19
+        Font.Name = 'Arial'
+        ParentFont = False
+      end
+      object SystemSmoothLabel: TZuSmoothLabel
+        Left = 12
+        Top = 62
+        Caption = 'smGDISmoothing: the system''s greyscale glyphs'
+        Font.Height = -19
+        Font.Name = 'Arial'
+        ParentFont = False
+        Quality = smGDISmoothing
+      end
+      object Sampled2xLabel: TZuSmoothLabel
+        Left = 12
+        Top = 94
+        Caption = 'smMMXSmoothing2x: drawn twice as large, reduced'
+        Font.Height = -19
+        Font.Name = 'Arial'
+        ParentFont = False
+        Quality = smMMXSmoothing2x
+      end
+      object Sampled4xLabel: TZuSmoothLabel
+        Left = 12
+        Top = 126
+        Caption = 'smMMXSmoothing4x: four times as large, reduced'
+        Font.Height = -19
+        Font.Name = 'Arial'
+        ParentFont = False
+        Quality = smMMXSmoothing4x
+      end
+      object ShadowCaption: TLabel
+        Left = 12
+        Top = 170
+        Caption = 'Shadows and the disabled look'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object ShadowSmoothLabel: TZuSmoothLabel
+        Left = 12
+        Top = 192
+        Caption = 'A shadow at 45 degrees, 4 pixels away'
+        Font.Color = clNavy
+        Font.Height = -24
+        Font.Name = 'Times New Roman'
+        Font.Style = [fsBold]
+        ParentFont = False
+        Quality = smMMXSmoothing4x
+        Shadow = True
+        ShadowAngle = 45
+        ShadowDistance = 4
+        ShadowColor = clGray
+      end
+      object DisabledSmoothLabel: TZuSmoothLabel
+        Left = 12
+        Top = 236
+        Caption = 'A disabled smooth label'
+        Enabled = False
+        Font.Height = -19
+        Font.Name = 'Arial'
+        ParentFont = False
+        Quality = smMMXSmoothing2x
+      end
+      object WrappedSmoothLabel: TZuSmoothLabel
+        Left = 12
+        Top = 270
+        Width = 300
+        Height = 60
+        AutoSize = False
+        Caption = 
+          'A smooth label wraps words too, and centres them when asked to, in any quality.'
+        Alignment = taCenter
+        Color = clInfoBk
+        Font.Height = -15
+        ParentFont = False
+        Quality = smGDISmoothing
+        WordWrap = True
+      end
+    end
+    object RuntimePage: TTabSheet
+      Caption = 'Runtime'
+      object Showcase: TRuntimeShowcase
+        Left = 0
+        Top = 0
+        Width = 640
+        Height = 400
+      end
+    end
+  end
+end

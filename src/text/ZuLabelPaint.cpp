@@ -1,0 +1,319 @@
+// TZuCustomLabel: painting, the shadow and disabled passes, supersampling in tiles, double
+// buffering, and the drawing of one piece of text.
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Blit.h"
+#include "platform/gdi/DcApi.h"
+#include "platform/gdi/ObjectApi.h"
+#include "platform/gdi/text/Font.h"
+#include "platform/gdi/text/TextApi.h"
+#include "platform/user/Painting.h"
+#include "platform/user/Rect.h"
+#include "platform/vcl/controls/WinControl.h"
+#include "platform/vcl/graphics/Bitmap.h"
+#include "src/foundation/ZuUtils.h"
+#include "src/text/ZuLabel.h"
+
+namespace zu {
+
+using vcl::Integer;
+using vcl::String;
+using vcl::TRect;
+
+namespace {
+
+// The largest side, in bitmap pixels, of the bitmap one supersampled tile is drawn in.
+constexpr Integer kTileBitmapSide = 256;
+
+constexpr win::UINT kAlignmentFlags[] = {win::DT_LEFT, win::DT_RIGHT, win::DT_CENTER};
+
+// A DC lent to a canvas that has none, for measuring: the screen's, or a memory DC where
+// there is no screen DC to be had.
+class TBorrowedMeasuringDC {
+ public:
+  explicit TBorrowedMeasuringDC(vcl::TCanvas* Canvas) : FCanvas(Canvas) {
+    FDC = win::GetDC(nullptr);
+    if (!FDC) {
+      FDC = win::CreateCompatibleDC(nullptr);
+      FOwnDC = true;
+    }
+    FCanvas->SetHandle(FDC);
+  }
+  ~TBorrowedMeasuringDC() {
+    FCanvas->SetHandle(nullptr);
+    if (FOwnDC) {
+      win::DeleteDC(FDC);
+    } else {
+      win::ReleaseDC(nullptr, FDC);
+    }
+  }
+  TBorrowedMeasuringDC(const TBorrowedMeasuringDC&) = delete;
+  TBorrowedMeasuringDC& operator=(const TBorrowedMeasuringDC&) = delete;
+
+ private:
+  vcl::TCanvas* FCanvas;
+  win::HDC FDC = nullptr;
+  bool FOwnDC = false;
+};
+
+// A memory DC with a bitmap of the given size compatible with another DC selected.
+class TMemoryDC {
+ public:
+  TMemoryDC(win::HDC Compatible, Integer Width, Integer Height) {
+    FBitmap = win::CreateCompatibleBitmap(Compatible, Width, Height);
+    FDC = win::CreateCompatibleDC(Compatible);
+    FPrevious = win::SelectObject(FDC, FBitmap);
+  }
+  ~TMemoryDC() {
+    win::SelectObject(FDC, FPrevious);
+    win::DeleteDC(FDC);
+    win::DeleteObject(FBitmap);
+  }
+  TMemoryDC(const TMemoryDC&) = delete;
+  TMemoryDC& operator=(const TMemoryDC&) = delete;
+  win::HDC Get() const { return FDC; }
+
+ private:
+  win::HBITMAP FBitmap = nullptr;
+  win::HDC FDC = nullptr;
+  win::HGDIOBJ FPrevious = nullptr;
+};
+
+String WithoutControlCharacters(const String& Text) {
+  String shown;
+  shown.reserve(Text.size());
+  for (char c : Text)
+    if (c != '\x01' && c != '\t' && c != '\n' && c != '\r') shown += c;
+  return shown;
+}
+
+}  // namespace
+
+vcl::TPoint TZuCustomLabel::TextDisplacement() const {
+  const TRect client = GetClientRect();
+  vcl::TPoint shift{0, FLayoutOffset};
+  if (!win::IsRectEmpty(&FTextBounds)) {
+    const Integer free = std::abs(client.right - client.left) - vcl::RectWidth(FTextBounds);
+    if (GetAlignment() == vcl::taRightJustify) shift.x = free;
+    if (GetAlignment() == vcl::taCenter) shift.x = free / 2;
+  }
+  if (ShadowApplies()) {
+    if (FShadowDX < 0) shift.x -= FShadowDX;
+    if (FShadowDY < 0) shift.y -= FShadowDY;
+  }
+  return shift;
+}
+
+void TZuCustomLabel::Paint() {
+  if (FReInitPending) ReInit();
+  vcl::TCanvas* canvas = GetCanvas();
+  const TRect client = GetClientRect();
+  if (!GetTransparent()) {
+    canvas->GetBrush()->SetColor(GetColor());
+    canvas->GetBrush()->SetStyle(vcl::bsSolid);
+    canvas->FillRect(client);
+  }
+  canvas->GetBrush()->SetStyle(vcl::bsClear);
+  TRect rect{std::min(client.left, client.right), std::min(client.top, client.bottom),
+             std::max(client.left, client.right), std::max(client.top, client.bottom)};
+  const win::UINT flags =
+      (GetWordWrap() ? win::UINT(win::DT_WORDBREAK) : 0u) | kAlignmentFlags[GetAlignment()];
+  if (GetLayout() != vcl::tlTop) {
+    const Integer free = GetHeight() - FTextBounds.bottom;
+    win::OffsetRect(&rect, 0, GetLayout() == vcl::tlBottom ? free : free / 2);
+  }
+  if (!win::IsRectEmpty(&FTextBounds)) {
+    const Integer free = vcl::RectWidth(rect) - vcl::RectWidth(FTextBounds);
+    if (GetAlignment() == vcl::taRightJustify) rect.left += free;
+    if (GetAlignment() == vcl::taCenter) rect.left += free / 2;
+  }
+  DoDrawText(rect, flags);
+}
+
+void TZuCustomLabel::DoDrawText(TRect& Rect, win::UINT Flags) {
+  if (FReInitPending) ReInit();
+  const String markup = GetMarkupText();
+  if ((Flags & win::DT_CALCRECT) != 0) {
+    DoDrawHtmlText(GetCanvas(), markup, Rect, kMeasuringPass);
+    return;
+  }
+  vcl::TFont* font = GetCanvas()->GetFont();
+  if (ShadowApplies()) {
+    const Integer dx = std::max(FShadowDX, 0);
+    const Integer dy = std::max(FShadowDY, 0);
+    win::OffsetRect(&Rect, dx, dy);
+    font->SetColor(FShadowColor);
+    RenderText(markup, Rect, kShadowPass);
+    font->SetColor(GetFont()->GetColor());
+    win::OffsetRect(&Rect, -dx, -dy);
+  }
+  const Integer textDX = FShadow ? std::max(-FShadowDX, 0) : 0;
+  const Integer textDY = FShadow ? std::max(-FShadowDY, 0) : 0;
+  win::OffsetRect(&Rect, textDX, textDY);
+  if (!GetEnabled()) {
+    win::OffsetRect(&Rect, 1, 1);
+    font->SetColor(vcl::clBtnHighlight);
+    RenderText(markup, Rect, 0);
+    win::OffsetRect(&Rect, -1, -1);
+    font->SetColor(vcl::clBtnShadow);
+  }
+  RenderText(markup, Rect, 0);
+  win::OffsetRect(&Rect, -textDX, -textDY);
+}
+
+void TZuCustomLabel::AdjustBounds() {
+  if (FControlState.Contains(vcl::csCreating) ||
+      GetComponentState().Contains(vcl::csReading) || !GetAutoSize())
+    return;
+  TRect rect = GetClientRect();
+  const win::UINT flags = win::DT_CALCRECT | win::DT_EXPANDTABS |
+                          (GetWordWrap() ? win::UINT(win::DT_WORDBREAK) : 0u);
+  if (GetCanvas()->HandleAllocated()) {
+    DoDrawText(rect, flags);
+  } else {
+    TBorrowedMeasuringDC dc(GetCanvas());
+    DoDrawText(rect, flags);
+  }
+  Integer x = GetLeft();
+  vcl::TAlignment alignment = GetAlignment();
+  if (UseRightToLeftAlignment()) alignment = vcl::ChangeBiDiModeAlignment(alignment);
+  if (alignment == vcl::taRightJustify) x += GetWidth() - rect.right;
+  SetBounds(x, GetTop(), rect.right, rect.bottom);
+}
+
+// The processor test of the original is not needed: the resamplers run on every processor.
+void TZuCustomLabel::RenderText(const String& Markup, TRect& Rect, vcl::Cardinal Flags) {
+  const Integer scale = LabelScale(FQuality);
+  if (scale == 1) {
+    RenderDirect(Markup, Rect, Flags);
+    return;
+  }
+  try {
+    RenderSupersampled(Markup, Rect, Flags, scale);
+  } catch (const std::exception&) {
+    FDrawScale = 1;
+    RenderDirect(Markup, Rect, Flags);
+  }
+}
+
+void TZuCustomLabel::RenderDirect(const String& Markup, TRect& Rect, vcl::Cardinal Flags) {
+  DoDrawHtmlText(GetCanvas(), Markup, Rect, Flags);
+}
+
+// Tile by tile over the part of Rect inside the canvas's clip box: the background enlarged
+// into the bitmap, the text drawn over it at the enlarged size, the bitmap reduced in place
+// and copied back.
+void TZuCustomLabel::RenderSupersampled(const String& Markup, const TRect& Rect,
+                                        vcl::Cardinal Flags, Integer Scale) {
+  vcl::TCanvas* canvas = GetCanvas();
+  const Integer left = Rect.left;
+  const Integer top = Rect.top;
+  const Integer width = Rect.right - Rect.left + (Rect.left < 0 ? -Rect.left : 0);
+  const Integer height = Rect.bottom - Rect.top + (Rect.top < 0 ? -Rect.top : 0);
+  if (width <= 0 || height <= 0) return;
+  const Integer tileWidth = std::min(kTileBitmapSide / Scale, width);
+  Integer tileHeight = std::min(kTileBitmapSide / Scale, height);
+
+  vcl::TBitmap bitmap;
+  bitmap.SetPixelFormat(vcl::pf32bit);
+  bitmap.SetSize(Scale * tileWidth, Scale * tileHeight);
+  vcl::TCanvas* tileCanvas = bitmap.GetCanvas();
+  tileCanvas->SetBrush(canvas->GetBrush());
+  tileCanvas->SetFont(GetFont());
+  tileCanvas->GetFont()->SetSize(GetFont()->GetSize() * Scale);
+  tileCanvas->GetFont()->SetColor(canvas->GetFont()->GetColor());
+  const TRect clip = canvas->GetClipRect();
+  auto* pixels = static_cast<vcl::Byte*>(bitmap.ScanLine(0));
+  const Integer pitch = Integer(static_cast<vcl::Byte*>(bitmap.ScanLine(1)) - pixels);
+  const auto resample = Scale == 4 ? ZuResample4x32MMX : ZuResample2x32MMX;
+  const win::HDC target = canvas->GetHandle();
+  const win::HDC tile = tileCanvas->GetHandle();
+
+  FDrawScale = Scale;
+  for (Integer y = std::max(clip.top - top, 0); y < height && y < clip.bottom - top;
+       y += tileHeight) {
+    tileHeight = std::min(tileHeight, clip.bottom - top - y);
+    Integer w = tileWidth;
+    for (Integer x = std::max(clip.left - left, 0); x < width && x < clip.right - left; x += w) {
+      w = std::min(w, clip.right - left - x);
+      win::StretchBlt(tile, 0, 0, Scale * w, Scale * tileHeight, target, left + x, top + y, w,
+                      tileHeight, win::SRCCOPY);
+      TRect textRect = vcl::Bounds(-x * Scale, -y * Scale, Scale * width, Scale * height);
+      DoDrawHtmlText(tileCanvas, Markup, textRect, Flags);
+      resample(pixels, pitch, vcl::Rect(0, 0, w, tileHeight), pixels, pitch, 0, 0);
+      win::BitBlt(target, left + x, top + y, w, tileHeight, tile, 0, 0, win::SRCCOPY);
+    }
+  }
+  FDrawScale = 1;
+}
+
+void TZuCustomLabel::DoDrawHtmlWord(vcl::TCanvas* Canvas, const String& Text, Integer Start,
+                                    Integer X, Integer Y, vcl::Cardinal Flags) {
+  const TZuHtmlTagSet tags = FTagMap.At(Start);
+  const bool highlighted = FHighlightedLink && FHighlightedLink->Holds(Start);
+  vcl::TFontStyles style = MeasuringStyle(tags);
+  if (tags.Contains(tagA) && (FStaticUnderline || highlighted)) style.Include(vcl::fsUnderline);
+  vcl::TFont* font = Canvas->GetFont();
+  font->SetStyle(style);
+  if (GetEnabled()) {
+    const vcl::TColor entry = FColorEntries.ColorAt(Start, GetFont()->GetColor());
+    if ((Flags & kShadowPass) != 0) {
+      font->SetColor(FShadowColor);
+    } else if (tags.Contains(tagA)) {
+      if (highlighted) {
+        font->SetColor(FLinkSelectedColor);
+      } else {
+        font->SetColor(FAllowLinkFormatting && tags.Contains(tagFont) ? entry : FLinkColor);
+      }
+    } else {
+      font->SetColor(tags.Contains(tagFont) ? entry : GetFont()->GetColor());
+    }
+  }
+  Canvas->GetBrush()->SetStyle(vcl::bsClear);
+  SetFontAntialias(font, FQuality == smGDISmoothing);
+  const String shown = WithoutControlCharacters(Text);
+  const win::UINT prefix = GetShowAccelChar() ? 0u : win::UINT(win::DT_NOPREFIX);
+  win::RECT r{X, Y, X, Y};
+  const win::HDC dc = Canvas->GetHandle();
+  win::DrawTextA(dc, shown.data(), int(shown.size()), &r, prefix | win::DT_CALCRECT | win::DT_NOCLIP);
+  win::DrawTextA(dc, shown.data(), int(shown.size()), &r, prefix | win::DT_NOCLIP);
+}
+
+void TZuCustomLabel::SetFontAntialias(vcl::TFont* Font, bool On) {
+  win::LOGFONTA logFont;
+  if (win::GetObjectA(Font->GetHandle(), sizeof(logFont), &logFont) != int(sizeof(logFont)))
+    return;
+  if ((logFont.lfQuality == win::ANTIALIASED_QUALITY) == On) return;
+  logFont.lfQuality = On ? win::ANTIALIASED_QUALITY : win::DEFAULT_QUALITY;
+  Font->SetHandle(win::CreateFontIndirectA(&logFont));
+}
+
+void TZuCustomLabel::WMPaint(vcl::TMessage& Message) {
+  auto dc = reinterpret_cast<win::HDC>(Message.WParam);
+  if (!dc || IsDestroying()) return;
+  vcl::TWinControl* parent = GetParent();
+  if (!GetTransparent() && parent && !parent->GetDoubleBuffered() && !IsDesigning()) {
+    PaintDoubleBuffered(dc);
+    return;
+  }
+  vcl::TCanvasPaintScope scope(GetCanvas(), dc);
+  Paint();
+}
+
+void TZuCustomLabel::PaintDoubleBuffered(win::HDC DC) {
+  const TRect client = GetClientRect();
+  TMemoryDC memory(DC, client.right, client.bottom);
+  const auto memoryDC = reinterpret_cast<win::WPARAM>(memory.Get());
+  Perform(win::WM_ERASEBKGND, memoryDC, win::LPARAM(memoryDC));
+  {
+    vcl::TCanvasPaintScope scope(GetCanvas(), memory.Get());
+    Paint();
+  }
+  win::BitBlt(DC, 0, 0, client.right, client.bottom, memory.Get(), 0, 0, win::SRCCOPY);
+}
+
+}  // namespace zu

@@ -1,0 +1,190 @@
+// The measuring pass of the markup label: lines, words and wrapping, colour entries, links,
+// ltLink, shadow bounds and the Default broadcast.
+
+#include "components/text/MarkupLabelFixture.h"
+
+namespace zutest {
+namespace {
+
+TEST_F(MarkupLabelTest, BreakRulesGiveOneLinePerBreakAndAnEmptyLineForTwo) {
+  const Integer line = LineHeight();
+  struct Case {
+    const char* Caption;
+    Integer Lines;
+  };
+  const Case cases[] = {
+      {"a<br>b", 2},
+      {"a<BR>b", 2},
+      {"a<br><br>b", 3},
+      {"a<br/><br/>b", 2},
+      {"<br>a", 1},
+      {"a<br>", 1},
+      // The tag after the last character must not cost the last line.
+      {"a<br>b</b>", 2},
+      {"<b>x</b>", 1},
+      {"one\r\ntwo", 1},
+  };
+  for (const Case& c : cases) {
+    TTestLabel* label = Place(c.Caption);
+    EXPECT_EQ(label->GetHeight(), c.Lines * line) << c.Caption;
+    label->Free();
+  }
+}
+
+TEST_F(MarkupLabelTest, AutoSizeMeasuresStyledPiecesAndNeverShrinksForAnEmptyText) {
+  TTestLabel* label = Place("ab <b>cd</b> <i>e</i>");
+  const Integer expected = Measure("ab ").cx + Measure("cd", {fsBold}).cx + Measure(" ").cx +
+                           Measure("e", {fsItalic}).cx;
+  EXPECT_EQ(label->GetWidth(), expected);
+  EXPECT_EQ(label->GetTextBounds(), (TRect{0, 0, expected, LineHeight()}));
+  label->SetCaption("<b></b>");
+  EXPECT_EQ(label->GetWidth(), expected);
+  EXPECT_EQ(label->GetLinkList().GetCount(), 0);
+}
+
+TEST_F(MarkupLabelTest, WordWrapKeepsAnOverlongWordAndDropsTheBlankThatWouldNotFit) {
+  const Integer word = Measure("abcdefgh").cx;
+  TTestLabel* label = PlaceInk("abcdefgh ij", word / 2, 60);
+  label->SetWordWrap(true);
+  label->SetAutoSize(true);
+  EXPECT_EQ(label->GetTextBounds().bottom, 2 * LineHeight());
+  EXPECT_EQ(label->GetTextBounds().right, std::max(word + Measure(" ").cx, Measure("ij").cx));
+
+  // The blank after b would reach past the width, b itself fits: the blank is dropped and b
+  // stays on the first line ("b " wrapping would give the lines "a " and "b c").
+  TTestLabel* exact = PlaceInk("a b c", Measure("a b").cx, 60);
+  exact->SetWordWrap(true);
+  exact->SetAutoSize(true);
+  EXPECT_EQ(exact->GetTextBounds().bottom, 2 * LineHeight());
+  EXPECT_EQ(exact->GetTextBounds().right, Measure("a b").cx);
+}
+
+TEST_F(MarkupLabelTest, ColourEntriesNestWithTheOuterRunWinningAndCloseOnAnyClosingFontTag) {
+  TTestLabel* label = Place(
+      "<font color=\"clRed\">a<font color=\"clBlue\">b</font>c</font>d"
+      "<font color=\"clGreen\">e</font  >f<font color=\"clYellow\">g</font>");
+  const zu::TColorEntries& entries = label->GetColorEntries();
+  ASSERT_EQ(entries.GetCount(), 4);
+  EXPECT_EQ(entries.GetItem(0).Start, 1);
+  EXPECT_EQ(entries.GetItem(0).End, -1);
+  // Each closing tag closes the most recent entry: the second one moves blue's end past c.
+  EXPECT_EQ(entries.GetItem(1).End, 4);
+  EXPECT_EQ(entries.GetItem(2).Start, 5);
+  EXPECT_EQ(entries.GetItem(2).End, 6);
+  const TColor font = label->GetFont()->GetColor();
+  EXPECT_EQ(entries.ColorAt(2, font), clRed);  // b: the outer run still holds it
+  // The outer run never closed, so it also wins over the green and yellow runs later on.
+  EXPECT_EQ(entries.ColorAt(5, font), clRed);
+  EXPECT_FALSE(label->GetTagMap().At(3).Contains(zu::tagFont));  // c: the flag is cleared
+  EXPECT_EQ(entries.ColorAt(0, font), font);
+
+  label->SetCaption("<font color=\"clGreen\">e</font >f<font color=\"clYellow\">g</font>");
+  EXPECT_EQ(entries.ColorAt(1, font), clGreen);
+  EXPECT_EQ(entries.ColorAt(2, font), font);
+  EXPECT_EQ(entries.ColorAt(3, font), clYellow);
+  label->SetCaption("<font>a</font><font colr=\"clRed\">b</font>");
+  ASSERT_EQ(entries.GetCount(), 1);
+  EXPECT_EQ(entries.GetItem(0).Color, font);
+}
+
+TEST_F(MarkupLabelTest, LinksKeepOneBoxPerLineAndJoinTheirTextsWithLineEndsAtBreaks) {
+  TTestLabel* label = Place("x <a href=\"first\">one<br>two</a><a href=\"next\">more</a> y");
+  const zu::TLinkList& links = label->GetLinkList();
+  ASSERT_EQ(links.GetCount(), 1);
+  const zu::TLink* link = links.GetItem(0);
+  EXPECT_EQ(link->Href, "first");
+  EXPECT_EQ(link->Start, 3);
+  EXPECT_EQ(link->End, 13);
+  EXPECT_EQ(link->GetText(), "one\r\ntwomore");
+  ASSERT_EQ(link->GetItemCount(), 2);
+  const Integer x0 = Measure("x ").cx;
+  const Integer line = LineHeight();
+  EXPECT_EQ(link->GetItem(0)->Rect, (TRect{x0, 0, x0 + Measure("one").cx, line}));
+  EXPECT_EQ(link->GetItem(1)->Rect, (TRect{0, line, Measure("twomore").cx, 2 * line}));
+
+  // Wrapped links also get one box per line, without line ends.
+  TTestLabel* wrapped = PlaceInk("<a href=\"w\">alpha beta</a>", Measure("alpha").cx, 60);
+  wrapped->SetWordWrap(true);
+  Shot(wrapped);
+  ASSERT_EQ(wrapped->GetLinkList().GetCount(), 1);
+  const zu::TLink* w = wrapped->GetLinkList().GetItem(0);
+  ASSERT_EQ(w->GetItemCount(), 2);
+  EXPECT_EQ(w->GetText(), "alpha beta");
+  EXPECT_EQ(w->GetItem(1)->Rect.top, line);
+}
+
+TEST_F(MarkupLabelTest, LinkModeWrapsTheCaptionInOneLinkNamedAfterTheClass) {
+  TTestLabel* label = Place("<b>bold</b> text");
+  label->SetLabelType(zu::ltLink);
+  ASSERT_EQ(label->GetLinkList().GetCount(), 1);
+  EXPECT_EQ(label->GetLinkList().GetItem(0)->Href, "TZuLabel");
+  EXPECT_EQ(label->GetLinkList().GetItem(0)->GetText(), "bold text");
+  EXPECT_FALSE(label->GetTagMap().At(1).Contains(zu::tagB));
+  EXPECT_EQ(label->GetWidth(), Measure("bold text").cx);
+
+  label->SetAllowLinkFormatting(true);
+  EXPECT_TRUE(label->GetTagMap().At(1).Contains(zu::tagB));
+  EXPECT_TRUE(label->GetTagMap().At(1).Contains(zu::tagA));
+  EXPECT_EQ(label->GetWidth(), Measure("bold", {fsBold}).cx + Measure(" text").cx);
+}
+
+TEST_F(MarkupLabelTest, ShadowOffsetsFollowAngleAndDistanceAndWidenTheBounds) {
+  struct Case {
+    Integer Angle;
+    Integer Distance;
+    TPoint Offset;
+  };
+  const Case cases[] = {{135, 2, {-1, 1}}, {0, 2, {2, 0}}, {45, 5, {3, 3}}, {-90, 3, {0, -3}}};
+  TTestLabel* label = Place("text");
+  const TSize plain = Measure("text");
+  label->SetShadow(true);
+  for (const Case& c : cases) {
+    label->SetShadowAngle(zu::TAngle(c.Angle));
+    label->SetShadowDistance(c.Distance);
+    EXPECT_EQ(label->GetShadowOffset(), c.Offset) << c.Angle;
+    EXPECT_EQ(label->GetWidth(), plain.cx + std::abs(c.Offset.x)) << c.Angle;
+    EXPECT_EQ(label->GetHeight(), plain.cy + std::abs(c.Offset.y)) << c.Angle;
+  }
+}
+
+TEST_F(MarkupLabelTest, DefaultIsHeldByOneLabelOfTheParentAndMakesItBold) {
+  TTestLabel* first = Place("first");
+  TTestLabel* second = Place("second", 20, 60);
+  const Integer plain = first->GetWidth();
+  first->SetDefault(true);
+  EXPECT_EQ(first->GetWidth(), Measure("first", {fsBold}).cx);
+  second->SetDefault(true);
+  EXPECT_FALSE(first->GetDefault());
+  EXPECT_TRUE(second->GetDefault());
+  EXPECT_EQ(first->GetWidth(), plain);
+  // The label that is the default one receives its own broadcast while it clears itself.
+  second->SetDefault(false);
+  EXPECT_FALSE(second->GetDefault());
+  EXPECT_EQ(second->Perform(zu::LM_UNSETDEFAULT, 0, 0), 0);
+}
+
+TEST_F(MarkupLabelTest, LayoutOffsetCentresOrBottomsTheText) {
+  TTestLabel* label = PlaceInk("a<br>b", 100, 50);
+  const Integer text = 2 * LineHeight();
+  label->SetLayout(tlCenter);
+  EXPECT_EQ(label->GetLayoutOffset(), (50 - text) / 2);
+  label->SetLayout(tlBottom);
+  EXPECT_EQ(label->GetLayoutOffset(), 50 - text);
+  label->SetLayout(tlTop);
+  EXPECT_EQ(label->GetLayoutOffset(), 0);
+}
+
+TEST_F(MarkupLabelTest, SupersampledLayoutIndentsByDrawOffsetInClientPixels) {
+  TTestLabel* label = Place("<a href=\"h\">go</a>");
+  label->SetDrawOffset(26);
+  const TRect direct = label->GetLinkList().GetItem(0)->GetItem(0)->Rect;
+  EXPECT_EQ(direct.left, 26);
+  label->SetQuality(zu::smMMXSmoothing4x);
+  const TRect scaled = label->GetLinkList().GetItem(0)->GetItem(0)->Rect;
+  EXPECT_EQ(scaled.left, 26);
+  EXPECT_NEAR(scaled.right, direct.right, 2);
+  EXPECT_GE(label->GetWidth(), scaled.right);
+}
+
+}  // namespace
+}  // namespace zutest
