@@ -161,12 +161,12 @@ void BM_MarkupLayout1MB(benchmark::State& state) {
       label->GetPreparedCaption().size() / typical->GetPreparedCaption().size();
   state.SetBytesProcessed(std::int64_t(state.iterations()) *
                           std::int64_t(label->GetPreparedCaption().size()));
-  state.counters["ratio"] = MedianRatio(
-      [&] { label->Measure(); },
-      [&] {
-        for (std::size_t i = 0; i < repeats; ++i) typical->Measure();
-      },
-      5);
+  state.counters["ratio"] = MedianRatio([&] { label->Measure(); },
+                                        [&] {
+                                          for (std::size_t i = 0; i < repeats; ++i)
+                                            typical->Measure();
+                                        },
+                                        5);
 }
 
 BENCHMARK(BM_PangoLayout)->Unit(benchmark::kMicrosecond);

@@ -40,7 +40,7 @@ void Check(bool condition) {
 }
 
 void CheckLayout(const zu::TZuLabel& label) {
-  const vcl::Integer length = vcl::Integer(label.GetLabelText().size());
+  const vcl::Integer length = vcl::Integer(label.GetInnerText().size());
   const zu::TLinkList& links = label.GetLinkList();
   for (vcl::Integer i = 0; i < links.GetCount(); ++i) {
     const zu::TLink* link = links.GetItem(i);
@@ -54,6 +54,10 @@ void CheckLayout(const zu::TZuLabel& label) {
 }
 
 }  // namespace
+
+// Fontconfig keeps what it found for a face pattern allocated until the process ends; the leak
+// checker is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Stage stage;

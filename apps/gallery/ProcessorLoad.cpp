@@ -86,8 +86,7 @@ std::optional<LoadSource> ParseLoadSource(std::string_view name) {
   const std::string_view digits = name.substr(4);
   int core = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), core);
-  if (error != std::errc() || end != digits.data() + digits.size() || core < 1)
-    return std::nullopt;
+  if (error != std::errc() || end != digits.data() + digits.size() || core < 1) return std::nullopt;
   return core;
 }
 

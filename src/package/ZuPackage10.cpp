@@ -13,6 +13,7 @@
 #include "src/foundation/ZuCommon.h"
 #include "src/foundation/ZuScrollWindow.h"
 #include "src/foundation/ZuUtils.h"
+#include "src/text/ZuLabel.h"
 #include "src/text/ZuTextClasses.h"
 
 namespace zu {
@@ -38,6 +39,7 @@ void InitializePackage() {
   RegisterZuScrollWindowClasses();
   RegisterChartClasses();
   RegisterTextClasses();
+  RegisterLabelClasses();
   RegisterChartClasses();
 }
 

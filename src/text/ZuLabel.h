@@ -116,6 +116,8 @@ class TZuCustomLabel : public TZuLabelControl {
   vcl::TFontStyles MeasuringStyle(TZuHtmlTagSet Tags) const;
   vcl::Integer GetTextWidth(vcl::TCanvas* Canvas, const vcl::String& Text, bool UseDrawText) const;
   vcl::Integer GetTextHeight(vcl::TCanvas* Canvas, const vcl::String& Text, bool UseDrawText) const;
+  bool MeasuresLikeExtent(const vcl::String& Text) const;
+  vcl::TSize MeasureChunk(vcl::TCanvas* Canvas, const vcl::String& Chunk) const;
   // Measures the word of Inner that begins at Start into Rect (from its top-left) and answers
   // the position of its last character.
   vcl::Integer DoGetHtmlWord(vcl::TCanvas* Canvas, const vcl::String& Inner, vcl::Integer Start,
@@ -220,6 +222,15 @@ class TZuCustomLabel : public TZuLabelControl {
   bool FReInitPending = true;
   // The scale of the canvas the drawing pass draws on: s inside a supersampling tile, else 1.
   vcl::Integer FDrawScale = 1;
+  // The chunk a layout walk measured last, on a canvas whose font only changes style meanwhile.
+  struct TMeasuredChunk {
+    vcl::TCanvas* Canvas = nullptr;
+    vcl::TFontStyles Style;
+    vcl::String Text;
+    vcl::TSize Size{0, 0};
+    bool Holds(vcl::TCanvas* On, const vcl::String& Chunk) const;
+  };
+  mutable TMeasuredChunk FLastChunk;
   // Counts measuring passes, so that code running after an event can tell its link is gone.
   unsigned FLayoutGeneration = 0;
 };

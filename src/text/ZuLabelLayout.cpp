@@ -67,9 +67,19 @@ vcl::TFontStyles TZuCustomLabel::MeasuringStyle(TZuHtmlTagSet Tags) const {
   return style;
 }
 
+// DrawText measures a single line like the canvas's text extent unless it has accelerator
+// prefixes to process or control characters; the extent is the cheaper call.
+bool TZuCustomLabel::MeasuresLikeExtent(const String& Text) const {
+  if (Text.empty()) return false;
+  for (char c : Text)
+    if (static_cast<unsigned char>(c) < 32 || (c == '&' && GetShowAccelChar())) return false;
+  return true;
+}
+
 Integer TZuCustomLabel::GetTextWidth(vcl::TCanvas* Canvas, const String& Text,
                                      bool UseDrawText) const {
-  if (!UseDrawText) return Canvas->TextWidth(Text);
+  if (FLastChunk.Holds(Canvas, Text)) return FLastChunk.Size.cx;
+  if (!UseDrawText || MeasuresLikeExtent(Text)) return Canvas->TextWidth(Text);
   win::RECT r{0, 0, 0, 0};
   win::DrawTextA(Canvas->GetHandle(), Text.data(), int(Text.size()), &r,
                  win::DT_CALCRECT | (GetShowAccelChar() ? 0u : win::UINT(win::DT_NOPREFIX)));
@@ -78,11 +88,29 @@ Integer TZuCustomLabel::GetTextWidth(vcl::TCanvas* Canvas, const String& Text,
 
 Integer TZuCustomLabel::GetTextHeight(vcl::TCanvas* Canvas, const String& Text,
                                       bool UseDrawText) const {
-  if (!UseDrawText) return Canvas->TextHeight(Text);
+  if (!UseDrawText || MeasuresLikeExtent(Text)) return Canvas->TextHeight(Text);
   win::RECT r{0, 0, 0, 0};
   win::DrawTextA(Canvas->GetHandle(), Text.data(), int(Text.size()), &r,
                  win::DT_CALCRECT | (GetShowAccelChar() ? 0u : win::UINT(win::DT_NOPREFIX)));
   return r.bottom;
+}
+
+// A chunk of a word: its width as TextWidth gives it and its height as DrawText gives it, in
+// one call where the two agree.
+// The last chunk is remembered: a word in one style is usually flushed as one piece, whose
+// width is then known.
+vcl::TSize TZuCustomLabel::MeasureChunk(vcl::TCanvas* Canvas, const String& Chunk) const {
+  if (!MeasuresLikeExtent(Chunk))
+    return vcl::TSize{GetTextWidth(Canvas, Chunk, false), GetTextHeight(Canvas, Chunk, true)};
+  FLastChunk.Canvas = Canvas;
+  FLastChunk.Style = Canvas->GetFont()->GetStyle();
+  FLastChunk.Text = Chunk;
+  FLastChunk.Size = Canvas->TextExtent(Chunk);
+  return FLastChunk.Size;
+}
+
+bool TZuCustomLabel::TMeasuredChunk::Holds(vcl::TCanvas* On, const String& Chunk) const {
+  return On == Canvas && On->GetFont()->GetStyle() == Style && Chunk == Text;
 }
 
 Integer TZuCustomLabel::DoGetHtmlWord(vcl::TCanvas* Canvas, const String& Inner, Integer Start,
@@ -100,8 +128,9 @@ Integer TZuCustomLabel::DoGetHtmlWord(vcl::TCanvas* Canvas, const String& Inner,
     if (i != Start && FTagMap.At(i).Contains(tagBr)) break;
     const vcl::TFontStyles charStyle = MeasuringStyle(FTagMap.At(i));
     if (charStyle != style) {
-      width += GetTextWidth(Canvas, chunk, false);
-      height = std::max<double>(height, GetTextHeight(Canvas, chunk, true));
+      const vcl::TSize size = MeasureChunk(Canvas, chunk);
+      width += size.cx;
+      height = std::max<double>(height, size.cy);
       style = charStyle;
       Canvas->GetFont()->SetStyle(style);
       chunk.clear();
@@ -115,8 +144,9 @@ Integer TZuCustomLabel::DoGetHtmlWord(vcl::TCanvas* Canvas, const String& Inner,
     if (i > length) break;
   }
   if (i > length || FTagMap.At(i).Contains(tagBr)) --q;
-  width += GetTextWidth(Canvas, chunk, false);
-  height = std::max<double>(height, GetTextHeight(Canvas, chunk, true));
+  const vcl::TSize size = MeasureChunk(Canvas, chunk);
+  width += size.cx;
+  height = std::max<double>(height, size.cy);
   Rect.right = Rect.left + Integer(std::trunc(width));
   Rect.bottom = Rect.top + Integer(std::trunc(height));
   return q;
@@ -127,7 +157,12 @@ class TZuLayoutWalk {
  public:
   TZuLayoutWalk(TZuCustomLabel& Label, vcl::TCanvas* Canvas, const String& Markup,
                 const String& Inner, const TRect& Rect, vcl::Cardinal Flags, Integer Scale)
-      : L(Label), FCanvas(Canvas), M(Markup), T(Inner), FFlags(Flags), FScale(Scale),
+      : L(Label),
+        FCanvas(Canvas),
+        M(Markup),
+        T(Inner),
+        FFlags(Flags),
+        FScale(Scale),
         FMeasuring((Flags & kMeasuringPass) != 0) {
     const Integer originScale = FMeasuring ? Scale : 1;
     const Integer offset = Scale * L.FDrawOffset;
@@ -355,14 +390,16 @@ void TZuCustomLabel::DoDrawHtmlText(vcl::TCanvas* Canvas, const String& Markup, 
     FTagMap.Parse(Markup, inner);
     ScaleFontSize(Canvas->GetFont(), scale, true);
   }
+  FLastChunk = {};
   TZuLayoutWalk walk(*this, Canvas, Markup, inner, Rect, Flags, scale);
   walk.Run();
+  FLastChunk = {};
   if (!measuring) return;
   ScaleFontSize(Canvas->GetFont(), scale, false);
   // Rounded up, so that a label sized to its bounds lays the text out again on the same lines.
-  FTextBounds = TRect{Rect.left, Rect.top,
-                      Rect.left + FDrawOffset + CeilDiv(walk.GetWidestLine(), scale),
-                      Rect.top + CeilDiv(walk.GetTotalHeight(), scale)};
+  FTextBounds =
+      TRect{Rect.left, Rect.top, Rect.left + FDrawOffset + CeilDiv(walk.GetWidestLine(), scale),
+            Rect.top + CeilDiv(walk.GetTotalHeight(), scale)};
   if (ShadowApplies()) {
     FTextBounds.right += std::abs(FShadowDX);
     FTextBounds.bottom += std::abs(FShadowDY);
@@ -376,8 +413,8 @@ void TZuCustomLabel::DoDrawHtmlText(vcl::TCanvas* Canvas, const String& Markup, 
   FReInitPending = false;
 }
 
-TLink* TZuCustomLabel::AddNewLink(const String& Href, const String& Text, Integer Start,
-                                  Integer X, Integer Y, Integer Width, Integer Height) {
+TLink* TZuCustomLabel::AddNewLink(const String& Href, const String& Text, Integer Start, Integer X,
+                                  Integer Y, Integer Width, Integer Height) {
   auto link = std::make_unique<TLink>();
   link->Start = Start;
   link->End = Start + Integer(Text.size());

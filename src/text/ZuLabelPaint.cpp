@@ -166,12 +166,12 @@ void TZuCustomLabel::DoDrawText(TRect& Rect, win::UINT Flags) {
 }
 
 void TZuCustomLabel::AdjustBounds() {
-  if (FControlState.Contains(vcl::csCreating) ||
-      GetComponentState().Contains(vcl::csReading) || !GetAutoSize())
+  if (FControlState.Contains(vcl::csCreating) || GetComponentState().Contains(vcl::csReading) ||
+      !GetAutoSize())
     return;
   TRect rect = GetClientRect();
-  const win::UINT flags = win::DT_CALCRECT | win::DT_EXPANDTABS |
-                          (GetWordWrap() ? win::UINT(win::DT_WORDBREAK) : 0u);
+  const win::UINT flags =
+      win::DT_CALCRECT | win::DT_EXPANDTABS | (GetWordWrap() ? win::UINT(win::DT_WORDBREAK) : 0u);
   if (GetCanvas()->HandleAllocated()) {
     DoDrawText(rect, flags);
   } else {
@@ -279,14 +279,14 @@ void TZuCustomLabel::DoDrawHtmlWord(vcl::TCanvas* Canvas, const String& Text, In
   const win::UINT prefix = GetShowAccelChar() ? 0u : win::UINT(win::DT_NOPREFIX);
   win::RECT r{X, Y, X, Y};
   const win::HDC dc = Canvas->GetHandle();
-  win::DrawTextA(dc, shown.data(), int(shown.size()), &r, prefix | win::DT_CALCRECT | win::DT_NOCLIP);
+  win::DrawTextA(dc, shown.data(), int(shown.size()), &r,
+                 prefix | win::DT_CALCRECT | win::DT_NOCLIP);
   win::DrawTextA(dc, shown.data(), int(shown.size()), &r, prefix | win::DT_NOCLIP);
 }
 
 void TZuCustomLabel::SetFontAntialias(vcl::TFont* Font, bool On) {
   win::LOGFONTA logFont;
-  if (win::GetObjectA(Font->GetHandle(), sizeof(logFont), &logFont) != int(sizeof(logFont)))
-    return;
+  if (win::GetObjectA(Font->GetHandle(), sizeof(logFont), &logFont) != int(sizeof(logFont))) return;
   if ((logFont.lfQuality == win::ANTIALIASED_QUALITY) == On) return;
   logFont.lfQuality = On ? win::ANTIALIASED_QUALITY : win::DEFAULT_QUALITY;
   Font->SetHandle(win::CreateFontIndirectA(&logFont));

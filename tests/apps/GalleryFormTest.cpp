@@ -162,11 +162,12 @@ TEST_F(GalleryFormTest, TheFormFileShowsEveryFamilyInItsTellingConfigurations) {
       }
     }
   }
-  for (const char* family : {"TLabel", "TButton", "TSpeedButton", "TPanel", "TPageControl",
-                             "TTabSheet", "TZuSimpleGrid", "TZuGrid", "TZuSmoothLabel",
-                             "TRuntimeShowcase"})
+  for (const char* family :
+       {"TLabel", "TButton", "TSpeedButton", "TPanel", "TPageControl", "TTabSheet", "TZuSimpleGrid",
+        "TZuGrid", "TZuSmoothLabel", "TRuntimeShowcase"})
     EXPECT_TRUE(classes.count(family)) << family;
-  EXPECT_EQ(meterStyles, (std::set<int>{zu::DS_Classic, zu::DS_Olive, zu::DS_Acid, zu::DS_XPStyle}));
+  EXPECT_EQ(meterStyles,
+            (std::set<int>{zu::DS_Classic, zu::DS_Olive, zu::DS_Acid, zu::DS_XPStyle}));
   EXPECT_EQ(qualities, (std::set<int>{zu::smNoSmoothing, zu::smGDISmoothing, zu::smMMXSmoothing2x,
                                       zu::smMMXSmoothing4x}));
   EXPECT_TRUE(lines && bars && markers);

@@ -34,8 +34,8 @@ TEST(GalleryLoad, ReadsBusyAndTotalTicksOfTheProcessorAndEachCore) {
 }
 
 TEST(GalleryLoad, RefusesTextWithoutAUsableCpuLine) {
-  for (const char* text : {"", "intr 1 2 3\n", "cpu 1 2 3\n", "cpu x y z w\n",
-                           "cpu 1 2 3 4\ncpu0 1 2\n", "cpu\n"}) {
+  for (const char* text :
+       {"", "intr 1 2 3\n", "cpu 1 2 3\n", "cpu x y z w\n", "cpu 1 2 3 4\ncpu0 1 2\n", "cpu\n"}) {
     EXPECT_FALSE(ParseProcStat(text)) << text;
   }
   EXPECT_TRUE(ParseProcStat("cpu 1 2 3 4"));  // four counters and no line end are enough
@@ -59,9 +59,10 @@ TEST(GalleryLoad, SourceNames) {
   const struct {
     const char* name;
     std::optional<LoadSource> source;
-  } cases[] = {{"Total", kTotalLoad}, {"TOTAL", kTotalLoad}, {"CPU 1", 1}, {"cpu 12", 12},
-               {"CPU 0", std::nullopt}, {"CPU ", std::nullopt}, {"CPU 1x", std::nullopt},
-               {"CPU -1", std::nullopt}, {"Core 1", std::nullopt}, {"", std::nullopt}};
+  } cases[] = {{"Total", kTotalLoad},    {"TOTAL", kTotalLoad},    {"CPU 1", 1},
+               {"cpu 12", 12},           {"CPU 0", std::nullopt},  {"CPU ", std::nullopt},
+               {"CPU 1x", std::nullopt}, {"CPU -1", std::nullopt}, {"Core 1", std::nullopt},
+               {"", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(ParseLoadSource(c.name), c.source) << c.name;
 }
 

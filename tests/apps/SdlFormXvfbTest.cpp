@@ -70,9 +70,9 @@ class SdlFormXvfbTest : public ::testing::Test {
   bool WindowOnScreen() {
     return RunUntil(5000, [&] {
       std::string out;
-      return RunProgram({"xdotool", "search", "--onlyvisible", "--name",
-                         std::string("^") + kTitle + "$"},
-                        2000, &out) == 0 &&
+      return RunProgram(
+                 {"xdotool", "search", "--onlyvisible", "--name", std::string("^") + kTitle + "$"},
+                 2000, &out) == 0 &&
              !out.empty();
     });
   }

@@ -201,9 +201,9 @@ void ButtonOwnerDraw(ButtonState& s, HDC dc, UINT action) {
   SendDrawItem(s.Window(), draw);
 }
 
-void ButtonPaint(ButtonState& s) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(s.Window(), &paint);
+void ButtonPaint(ButtonState& s, WPARAM wParam) {
+  ControlPaintDC target(s.Window(), wParam);
+  HDC dc = target.DC();
   if (!dc) return;
   if (s.Type() == BS_OWNERDRAW) {
     ButtonOwnerDraw(s, dc, ODA_DRAWENTIRE);
@@ -228,7 +228,6 @@ void ButtonPaint(ButtonState& s) {
         break;
     }
   }
-  EndPaint(s.Window(), &paint);
 }
 
 }  // namespace win::controls

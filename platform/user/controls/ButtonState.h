@@ -21,7 +21,7 @@ struct ButtonState : ControlState {
 };
 
 // Painting (ButtonPaint.cpp).
-void ButtonPaint(ButtonState& s);
+void ButtonPaint(ButtonState& s, WPARAM wParam);
 // Owner-drawn buttons: asks the parent to draw now for a change of `action` (ODA_*).
 void ButtonOwnerDraw(ButtonState& s, HDC dc, UINT action);
 

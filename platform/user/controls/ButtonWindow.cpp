@@ -248,7 +248,7 @@ LRESULT HandleButton(ButtonState& s, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT draws the background it needs
     case WM_PAINT:
-      ButtonPaint(s);
+      ButtonPaint(s, wParam);
       return 0;
     default:
       return DefWindowProcA(hwnd, message, wParam, lParam);

@@ -34,18 +34,27 @@ PaintDCState::~PaintDCState() {
   if (FSaved) RestoreDC(FDC, FSaved);
 }
 
-void PaintWithControlFont(HWND window, HFONT font,
-                          const std::function<void(HDC dc, const RECT& client)>& paint) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
-  if (!dc) return;
-  {
-    PaintDCState state(dc, ControlFont(font));
-    RECT client;
-    GetClientRect(window, &client);
-    paint(dc, client);
+ControlPaintDC::ControlPaintDC(HWND window, WPARAM wParam) : FWindow(window) {
+  if (wParam) {
+    FDC = reinterpret_cast<HDC>(wParam);
+  } else {
+    FDC = BeginPaint(window, &FPaint);
+    FBegun = FDC != nullptr;
   }
-  EndPaint(window, &ps);
+}
+
+ControlPaintDC::~ControlPaintDC() {
+  if (FBegun) EndPaint(FWindow, &FPaint);
+}
+
+void PaintWithControlFont(HWND window, WPARAM wParam, HFONT font,
+                          const std::function<void(HDC dc, const RECT& client)>& paint) {
+  ControlPaintDC target(window, wParam);
+  if (!target.DC()) return;
+  PaintDCState state(target.DC(), ControlFont(font));
+  RECT client;
+  GetClientRect(window, &client);
+  paint(target.DC(), client);
 }
 
 int FontHeight(HFONT font) {

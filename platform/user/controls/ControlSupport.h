@@ -28,9 +28,26 @@ class PaintDCState {
   int FSaved = 0;
 };
 
-// WM_PAINT for a control: between BeginPaint and EndPaint, `paint` draws the client area with the
-// control's font selected, and the DC's state is restored before EndPaint.
-void PaintWithControlFont(HWND window, HFONT font,
+// The DC a control's WM_PAINT draws on: the one a caller passed in wParam (the framework paints
+// system controls into its own DC that way), else BeginPaint's, ended on destruction.
+class ControlPaintDC {
+ public:
+  ControlPaintDC(HWND window, WPARAM wParam);
+  ~ControlPaintDC();
+  ControlPaintDC(const ControlPaintDC&) = delete;
+  ControlPaintDC& operator=(const ControlPaintDC&) = delete;
+  HDC DC() const { return FDC; }
+
+ private:
+  HWND FWindow = nullptr;
+  PAINTSTRUCT FPaint{};
+  HDC FDC = nullptr;
+  bool FBegun = false;
+};
+
+// WM_PAINT for a control: `paint` draws the client area with the control's font selected on the
+// DC of ControlPaintDC, and the DC's state is restored afterwards.
+void PaintWithControlFont(HWND window, WPARAM wParam, HFONT font,
                           const std::function<void(HDC dc, const RECT& client)>& paint);
 
 // The cell height of the font (the height of one line of text).

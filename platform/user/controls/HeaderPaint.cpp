@@ -221,8 +221,8 @@ void PaintRow(HeaderState& s, HDC dc, const RECT& client) {
 
 }  // namespace
 
-void HeaderPaint(HeaderState& s) {
-  PaintWithControlFont(s.Window(), s.font,
+void HeaderPaint(HeaderState& s, WPARAM wParam) {
+  PaintWithControlFont(s.Window(), wParam, s.font,
                        [&s](HDC dc, const RECT& client) { PaintRow(s, dc, client); });
 }
 

@@ -66,7 +66,7 @@ bool HeaderChangeWidth(HeaderState& s, int index, int width);
 LRESULT HeaderNotify(HeaderState& s, UINT code, int index, HDITEMA* item);
 
 // Painting (HeaderPaint.cpp).
-void HeaderPaint(HeaderState& s);
+void HeaderPaint(HeaderState& s, WPARAM wParam);
 
 // The mouse (HeaderMouse.cpp).
 void HeaderButtonDown(HeaderState& s, POINT p, bool doubleClick);

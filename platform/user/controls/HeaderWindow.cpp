@@ -76,7 +76,7 @@ LRESULT HandleHeader(HeaderState& s, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(s.font);
     case WM_PAINT:
-      HeaderPaint(s);
+      HeaderPaint(s, wParam);
       return 0;
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers every pixel

@@ -122,8 +122,8 @@ void PaintControl(TabControlState& s, HDC dc, const RECT& client) {
 
 }  // namespace
 
-void TabControlPaint(TabControlState& s) {
-  PaintWithControlFont(s.Window(), s.font,
+void TabControlPaint(TabControlState& s, WPARAM wParam) {
+  PaintWithControlFont(s.Window(), wParam, s.font,
                        [&s](HDC dc, const RECT& client) { PaintControl(s, dc, client); });
 }
 

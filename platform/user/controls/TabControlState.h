@@ -44,6 +44,6 @@ RECT SelectedTabRect(const TabControlState& s, const RECT& tab);
 RECT WindowRectForDisplay(const TabControlState& s, const RECT& display);
 int TabAt(const TabControlState& s, POINT p, UINT* flags);
 
-void TabControlPaint(TabControlState& s);
+void TabControlPaint(TabControlState& s, WPARAM wParam);
 
 }  // namespace win::controls

@@ -222,7 +222,7 @@ LRESULT HandleTabControl(TabControlState& s, UINT message, WPARAM wParam, LPARAM
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers every pixel
     case WM_PAINT:
-      TabControlPaint(s);
+      TabControlPaint(s, wParam);
       return 0;
     default:
       return DefWindowProcA(hwnd, message, wParam, lParam);

@@ -187,9 +187,9 @@ void TWinControl::CreateHandle() {
         break;
       }
     }
-    if (above != win::HWND_TOP)
-      win::SetWindowPos(FHandle, above, 0, 0, 0, 0,
-                        win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
+    // The system puts a new child window at the bottom; later controls stay above earlier ones.
+    win::SetWindowPos(FHandle, above, 0, 0, 0, 0,
+                      win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
   }
   for (TControl* control : FControls) control->UpdateAnchorRules();
   for (TWinControl* control : FWinControls) control->UpdateAnchorRules();

@@ -130,7 +130,10 @@ void TSpeedButton::CMButtonPressed(TMessage& Message) {
 
 void TSpeedButton::Loaded() {
   TGraphicControl::Loaded();
-  FState = GetEnabled() ? bsUp : bsDisabled;
+  if (!GetEnabled())
+    FState = bsDisabled;
+  else
+    FState = FDown ? bsExclusive : bsUp;
 }
 
 bool TSpeedButton::Contains(Integer X, Integer Y) const {

@@ -188,3 +188,24 @@ TEST_F(MarkupLabelTest, SupersampledLayoutIndentsByDrawOffsetInClientPixels) {
 
 }  // namespace
 }  // namespace zutest
+
+namespace zutest {
+namespace {
+
+TEST_F(MarkupLabelTest, PublishedDefaultsAreTheConstructorsValues) {
+  ASSERT_EQ(FindClass("TZuLabel"), zu::TZuLabel::StaticClass());
+  TTestLabel* label = Place("x");
+  for (const char* name : {"LabelType", "LinkColor", "LinkSelectedColor", "StaticUnderline",
+                           "AllowLinkFormatting", "LinkCursor", "Shadow", "ShadowDistance",
+                           "ShadowAngle", "ShadowColor", "Quality", "Default", "Layout"}) {
+    const TPropInfo* prop = GetPropInfo(label, name);
+    ASSERT_NE(prop, nullptr) << name;
+    EXPECT_TRUE(IsDefaultPropValue(label, *prop)) << name;
+  }
+  label->SetLinkColor(clRed);
+  EXPECT_FALSE(IsDefaultPropValue(label, *GetPropInfo(label, "LinkColor")));
+  EXPECT_EQ(GetStrProp(label, *GetPropInfo(label, "InnerText")), "x");
+}
+
+}  // namespace
+}  // namespace zutest

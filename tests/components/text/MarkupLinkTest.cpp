@@ -12,16 +12,15 @@ namespace {
 class MarkupLinkTest : public MarkupLabelTest {
  protected:
   TTestLabel* PlaceLinks() {
-    TTestLabel* label =
-        Place("<a href=\"one\">first</a> and <a href=\"two\">second</a>", 20, 40);
+    TTestLabel* label = Place("<a href=\"one\">first</a> and <a href=\"two\">second</a>", 20, 40);
     Record(label);
     return label;
   }
   void Record(TTestLabel* label) {
-    label->SetOnLinkMouseEnter([this](TObject*, Integer index, const String& text,
-                                      const String& href) {
-      FLog.push_back("enter " + std::to_string(index) + " " + text + " " + href);
-    });
+    label->SetOnLinkMouseEnter(
+        [this](TObject*, Integer index, const String& text, const String& href) {
+          FLog.push_back("enter " + std::to_string(index) + " " + text + " " + href);
+        });
     label->SetOnLinkMouseLeave([this](TObject*, Integer index, const String&, const String&) {
       FLog.push_back("leave " + std::to_string(index));
     });
@@ -49,8 +48,8 @@ TEST_F(MarkupLinkTest, EventsComeInOrderAndMovingBetweenLinksRaisesNoLeave) {
   MoveTo(label, LinkMiddle(label, 1).x, label->GetHeight() + 20);
   MoveToLink(label, 0);
   Click(label, LinkMiddle(label, 0).x, LinkMiddle(label, 0).y);
-  const std::vector<std::string> expected = {"enter 0 first one", "enter 1 second two",
-                                             "leave 1", "enter 0 first one", "click 0 one"};
+  const std::vector<std::string> expected = {"enter 0 first one", "enter 1 second two", "leave 1",
+                                             "enter 0 first one", "click 0 one"};
   EXPECT_EQ(FLog, expected);
 }
 

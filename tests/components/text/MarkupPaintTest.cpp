@@ -24,7 +24,8 @@ TEST_F(MarkupLabelTest, PiecesTakeTheirLinkFontAndTextColours) {
   EXPECT_LE(navy.right, link.right + Measure("\xA0").cx);
   // The static underline runs along the bottom of the link's glyphs.
   Integer underline = 0;
-  for (Integer x = link.left; x < link.right; ++x) underline += shot.At(x, navy.bottom - 1) == clNavy;
+  for (Integer x = link.left; x < link.right; ++x)
+    underline += shot.At(x, navy.bottom - 1) == clNavy;
   EXPECT_GE(underline, RectWidth(link) - 2);
 }
 
@@ -74,8 +75,8 @@ TEST_F(MarkupLabelTest, SupersampledLabelDiffersFromTheDirectOneOnlyByAntialiasi
   const TRect ink = direct.Box(IsInk);
   EXPECT_GE(ink.left, 26);
   EXPECT_EQ(direct.Box(IsBlend), (TRect{200, 40, 0, 0}));
-  for (zu::TZuSmoothingMode mode : {zu::smMMXSmoothing2x, zu::smMMXSmoothing4x,
-                                    zu::smGDISmoothing}) {
+  for (zu::TZuSmoothingMode mode :
+       {zu::smMMXSmoothing2x, zu::smMMXSmoothing4x, zu::smGDISmoothing}) {
     label->SetQuality(mode);
     const LabelShot smooth = Shot(label);
     const TRect smoothInk = smooth.Box(IsInk);
@@ -89,7 +90,8 @@ TEST_F(MarkupLabelTest, SupersampledLabelDiffersFromTheDirectOneOnlyByAntialiasi
 
 TEST_F(MarkupLabelTest, SupersamplingCoversLabelsWiderThanOneTile) {
   // At 4x a tile covers 64 label pixels a side; every tile column the line crosses gets ink.
-  TTestLabel* label = PlaceInk("left end<br>and a long line that runs on to the right end", 330, 40);
+  TTestLabel* label =
+      PlaceInk("left end<br>and a long line that runs on to the right end", 330, 40);
   label->SetColor(kPaper);
   label->SetQuality(zu::smMMXSmoothing4x);
   const LabelShot shot = Shot(label);

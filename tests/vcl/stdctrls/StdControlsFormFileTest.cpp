@@ -105,6 +105,7 @@ TEST_F(StdControlsFormFileTest, ControlsReadFromAFormFileAndWriteTheSameText) {
   EXPECT_TRUE(button->GetDefault());
   EXPECT_EQ(button->GetModalResult(), mrOk);
   EXPECT_TRUE(speed->GetDown());
+  EXPECT_EQ(speed->GetState(), bsExclusive) << "a button read down is drawn down";
   EXPECT_EQ(panel->GetBevelInner(), bvLowered);
   ASSERT_EQ(pages->GetPageCount(), 2);
   EXPECT_EQ(pages->GetActivePage(), form->FindComponent("TabSheet2"));
