@@ -526,6 +526,49 @@ object GalleryForm: TGalleryForm
         Quality = smGDISmoothing
         WordWrap = True
       end
+      object MarkupCaption: TLabel
+        Left = 330
+        Top = 250
+        Caption = 'Markup labels: styles, colours, links'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object MarkupLabel: TZuLabel
+        Left = 330
+        Top = 272
+        Caption = 
+          '<b>Bold</b>, <i>italic</i>, <u>underlined</u> and <font color="c' +
+          'lRed">red</font> text<br>with a <a href="gallery:charts">link to the' +
+          ' charts</a> that lights up'
+      end
+      object WrappedMarkupLabel: TZuLabel
+        Left = 330
+        Top = 312
+        Width = 290
+        Height = 48
+        AutoSize = False
+        Caption = 
+          'A <b>wrapped</b> caption keeps its <font color="clGreen">colour' +
+          ' runs</font> and <a href="gallery:text">links</a> across lines, d' +
+          'rawn four times as large and reduced.'
+        Quality = smMMXSmoothing4x
+        WordWrap = True
+      end
+      object ShadowMarkupLabel: TZuLabel
+        Left = 330
+        Top = 372
+        Caption = '<b>A shadow</b> under <i>marked-up</i> text'
+        Font.Height = -19
+        ParentFont = False
+        Quality = smMMXSmoothing2x
+        Shadow = True
+      end
+      object LinkModeLabel: TZuLabel
+        Left = 330
+        Top = 404
+        Caption = 'A label in link mode is one link'
+        LabelType = ltLink
+      end
     end
     object RuntimePage: TTabSheet
       Caption = 'Runtime'
