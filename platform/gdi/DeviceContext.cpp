@@ -32,7 +32,13 @@ const Region& DeviceContext::EffectiveClip() {
   return *effectiveClip;
 }
 
-DeviceContext* FindDC(HDC dc) { return FindObjectAs<DeviceContext>(dc); }
+DeviceContext* FindDC(HDC dc) {
+  // Every text call starts here, so a type check stands in for dynamic_cast.
+  GdiObject* found = FindObject(dc);
+  if (!found) return nullptr;
+  const DWORD type = found->ObjectType();
+  return type == OBJ_DC || type == OBJ_MEMDC ? static_cast<DeviceContext*>(found) : nullptr;
+}
 
 HDC CreateSurfaceDC(const Surface& surface, POINT deviceOrigin, const Region* visible) {
   auto dc = std::make_unique<DeviceContext>();

@@ -22,6 +22,10 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/WinTypes.h"
 
+namespace win {
+struct FontObject;
+}
+
 namespace win::gdi {
 
 class Region;
@@ -104,6 +108,12 @@ struct DeviceContext : GdiObject {
   // region and the clip region intersected. Rebuilt lazily after any of them changes.
   const Region& EffectiveClip();
   void InvalidateEffectiveClip() { effectiveClipValid = false; }
+
+  // The object behind state.font as the text engine last found it (null for a dead handle).
+  // It stays valid while state.font still names it: a selected font cannot be destroyed, and
+  // handles are never reused.
+  HFONT resolvedFontHandle = nullptr;
+  FontObject* resolvedFontObject = nullptr;
 
  private:
   std::unique_ptr<Region> effectiveClip;

@@ -26,7 +26,8 @@ BOOL PlaySoundA(LPCSTR sound, HMODULE module, DWORD flags) {
   if (!sound) {
     request.flags |= SND_PURGE;
   } else if (IS_INTRESOURCE(sound)) {
-    request.name = "#" + std::to_string(reinterpret_cast<std::uintptr_t>(sound));
+    request.name = "#";
+    request.name += std::to_string(reinterpret_cast<std::uintptr_t>(sound));
   } else if ((flags & SND_MEMORY) && !resource) {
     request.data = reinterpret_cast<const BYTE*>(sound);
     request.size = WaveFileSize(request.data);

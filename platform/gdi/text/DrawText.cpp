@@ -66,8 +66,10 @@ int DrawTextCore(HDC handle, std::string_view text, RECT* rect, UINT format, DRA
     tabLength = int((format >> 8) & 0xFF);
     format &= ~0xFF00u;
   }
-  const SelectedFont font = gdi::text::ResolveFont(
-      (format & DT_INTERNAL) ? static_cast<HFONT>(GetStockObject(SYSTEM_FONT)) : dc->state.font);
+  const SelectedFont font =
+      (format & DT_INTERNAL)
+          ? gdi::text::ResolveFont(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)))
+          : gdi::text::ResolveFont(*dc);
   const gdi::text::FontMetrics& m = font.instance->Metrics();
   const int lineHeight = m.height + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0);
 

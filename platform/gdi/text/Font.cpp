@@ -1,8 +1,12 @@
 #include "platform/gdi/text/Font.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/gdi/StockObjects.h"
 #include "platform/gdi/text/FaceLookup.h"
@@ -32,7 +36,7 @@ gdi::text::GlyphQuality QualityOf(const LOGFONTA& lf) {
   }
 }
 
-gdi::text::FontInstance& Realize(const LOGFONTA& lf) {
+gdi::text::FontInstance& RealizeUncached(const LOGFONTA& lf) {
   gdi::text::FaceRequest request;
   request.faceName.assign(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
   request.bold = lf.lfWeight >= FW_SEMIBOLD;
@@ -40,6 +44,45 @@ gdi::text::FontInstance& Realize(const LOGFONTA& lf) {
   request.pitchAndFamily = lf.lfPitchAndFamily;
   const LONG height = lf.lfHeight == 0 ? kDefaultFontHeight : lf.lfHeight;
   return gdi::text::RealizeFont(gdi::text::LookupFace(request), height);
+}
+
+// The parts of a logical font that choose its realised instance.
+struct RealizeKey {
+  std::array<char, LF_FACESIZE> faceName{};
+  LONG height = 0;
+  bool bold = false;
+  bool italic = false;
+  BYTE pitchAndFamily = 0;
+
+  explicit RealizeKey(const LOGFONTA& lf)
+      : height(lf.lfHeight),
+        bold(lf.lfWeight >= FW_SEMIBOLD),
+        italic(lf.lfItalic != 0),
+        pitchAndFamily(lf.lfPitchAndFamily) {
+    std::memcpy(faceName.data(), lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
+  }
+  friend bool operator==(const RealizeKey&, const RealizeKey&) = default;
+};
+
+struct RealizeKeyHash {
+  std::size_t operator()(const RealizeKey& key) const {
+    const std::string_view name(key.faceName.data(),
+                                strnlen(key.faceName.data(), key.faceName.size()));
+    std::size_t h = std::hash<std::string_view>()(name);
+    h = h * 31 + std::hash<LONG>()(key.height);
+    return h * 31 + (std::size_t(key.bold) | std::size_t(key.italic) << 1 |
+                     std::size_t(key.pitchAndFamily) << 2);
+  }
+};
+
+// Instances live as long as the process (RealizeFont), so remembering them by description is
+// safe, and a font made again for a known description skips the face and size look-ups.
+gdi::text::FontInstance& Realize(const LOGFONTA& lf) {
+  static std::unordered_map<RealizeKey, gdi::text::FontInstance*, RealizeKeyHash> realized;
+  const RealizeKey key(lf);
+  auto it = realized.find(key);
+  if (it == realized.end()) it = realized.emplace(key, &RealizeUncached(lf)).first;
+  return *it->second;
 }
 
 }  // namespace
@@ -117,16 +160,33 @@ void InitializeText() {
   }
 }
 
-SelectedFont ResolveFont(HFONT font) {
-  // Measuring calls this once per string, so a type check stands in for dynamic_cast.
+namespace {
+
+// Measuring calls this once per string, so a type check stands in for dynamic_cast.
+FontObject* FindFontObject(HFONT font) {
   GdiObject* found = FindObject(font);
-  if (found && found->ObjectType() == OBJ_FONT) {
-    auto* object = static_cast<FontObject*>(found);
+  return found && found->ObjectType() == OBJ_FONT ? static_cast<FontObject*>(found) : nullptr;
+}
+
+SelectedFont Resolve(FontObject* object) {
+  if (object) {
     if (!object->instance) object->instance = &Realize(object->logFont);
     return {&object->logFont, object->instance, QualityOf(object->logFont)};
   }
   static FontInstance& defaultInstance = Realize(DefaultLogFont());
   return {&DefaultLogFont(), &defaultInstance, GlyphQuality::Aliased};
+}
+
+}  // namespace
+
+SelectedFont ResolveFont(HFONT font) { return Resolve(FindFontObject(font)); }
+
+SelectedFont ResolveFont(DeviceContext& dc) {
+  if (dc.resolvedFontHandle != dc.state.font) {
+    dc.resolvedFontHandle = dc.state.font;
+    dc.resolvedFontObject = FindFontObject(dc.state.font);
+  }
+  return Resolve(dc.resolvedFontObject);
 }
 
 }  // namespace gdi::text

@@ -16,7 +16,7 @@ struct FontObject : GdiObject {
   int GetObjectInfo(int size, void* buffer) const override;
 
   LOGFONTA logFont;
-  // Realised on first use.
+  // Realised on first use; fonts with the same description share one instance.
   gdi::text::FontInstance* instance = nullptr;
 };
 
@@ -41,6 +41,8 @@ struct SelectedFont {
 
 // The font behind a handle; a null or dead handle gives the default font.
 SelectedFont ResolveFont(HFONT font);
+// The font selected into a DC, remembering the look-up in the DC while that font stays selected.
+SelectedFont ResolveFont(DeviceContext& dc);
 
 // The logical font of the framework's default font.
 const LOGFONTA& DefaultLogFont();

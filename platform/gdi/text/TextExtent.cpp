@@ -12,7 +12,7 @@ BOOL GetTextExtentExPointA(HDC handle, LPCSTR text, int count, int maxExtent, IN
                            SIZE* size) {
   gdi::DeviceContext* dc = gdi::FindDC(handle);
   if (!dc || count < 0 || (count > 0 && !text)) return FALSE;
-  const gdi::text::SelectedFont font = gdi::text::ResolveFont(dc->state.font);
+  const gdi::text::SelectedFont font = gdi::text::ResolveFont(*dc);
   const int extra = dc->state.textCharacterExtra;
   int width = 0;
   int fitting = 0;
@@ -38,7 +38,7 @@ BOOL GetTextExtentPointA(HDC dc, LPCSTR text, int count, SIZE* size) {
 BOOL GetTextMetricsA(HDC handle, TEXTMETRICA* tm) {
   gdi::DeviceContext* dc = gdi::FindDC(handle);
   if (!dc || !tm) return FALSE;
-  const gdi::text::SelectedFont font = gdi::text::ResolveFont(dc->state.font);
+  const gdi::text::SelectedFont font = gdi::text::ResolveFont(*dc);
   const gdi::text::FontMetrics& m = font.instance->Metrics();
   const LOGFONTA& lf = *font.logFont;
   *tm = TEXTMETRICA{};
@@ -68,7 +68,7 @@ BOOL GetTextMetricsA(HDC handle, TEXTMETRICA* tm) {
 int GetTextFaceA(HDC handle, int count, LPSTR faceName) {
   gdi::DeviceContext* dc = gdi::FindDC(handle);
   if (!dc) return 0;
-  const std::string& family = gdi::text::ResolveFont(dc->state.font).instance->Family();
+  const std::string& family = gdi::text::ResolveFont(*dc).instance->Family();
   if (!faceName) return int(family.size()) + 1;
   if (count <= 0) return 0;
   const std::size_t copied = std::min(family.size(), std::size_t(count - 1));

@@ -39,7 +39,7 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
                  const INT* dx) {
   gdi::DeviceContext* dc = gdi::FindDC(handle);
   if (!dc || (count > 0 && !text)) return FALSE;
-  const gdi::text::SelectedFont font = gdi::text::ResolveFont(dc->state.font);
+  const gdi::text::SelectedFont font = gdi::text::ResolveFont(*dc);
   const gdi::text::FontMetrics& m = font.instance->Metrics();
 
   const std::string_view chars(text ? text : "", count);

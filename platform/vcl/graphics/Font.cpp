@@ -88,6 +88,11 @@ ZU_PUBLISHED_BEGIN(TFont)
   ZU_PROPERTY(Enum, Quality).Default(fqDefault);
 ZU_PUBLISHED_END
 
+TFont::~TFont() {
+  if (FHandle) win::DeleteObject(FHandle);
+  for (const TKeptHandle& kept : FKeptHandles) win::DeleteObject(kept.Handle);
+}
+
 void TFont::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TFont*>(Source);
   if (!source) {
@@ -95,7 +100,7 @@ void TFont::Assign(TPersistent* Source) {
     return;
   }
   if (source != this) {
-    FHandle.Reset();
+    RetireHandle();
     FName = source->FName;
     FHeight = source->FHeight;
     FPixelsPerInch = source->FPixelsPerInch;
@@ -128,15 +133,47 @@ win::LOGFONTA TFont::GetLogFont() const {
 }
 
 win::HFONT TFont::GetHandle() {
-  if (!FHandle.Get()) {
+  if (!FHandle) {
     const win::LOGFONTA font = GetLogFont();
-    FHandle.Reset(win::CreateFontIndirectA(&font));
+    FHandle = TakeKeptHandle(font);
+    if (!FHandle) FHandle = win::CreateFontIndirectA(&font);
   }
-  return FHandle.Get();
+  return FHandle;
+}
+
+void TFont::RetireHandle() {
+  if (!FHandle) return;
+  TKeptHandle kept{{}, FHandle};
+  FHandle = nullptr;
+  if (win::GetObjectA(kept.Handle, sizeof(kept.Description), &kept.Description) !=
+      int(sizeof(kept.Description))) {
+    win::DeleteObject(kept.Handle);
+    return;
+  }
+  if (FKeptHandles.size() == kKeptHandles) {
+    win::DeleteObject(FKeptHandles.front().Handle);
+    FKeptHandles.erase(FKeptHandles.begin());
+  }
+  FKeptHandles.push_back(kept);
+}
+
+win::HFONT TFont::TakeKeptHandle(const win::LOGFONTA& Description) {
+  for (auto it = FKeptHandles.begin(); it != FKeptHandles.end(); ++it) {
+    if (std::memcmp(&it->Description, &Description, sizeof(Description)) == 0) {
+      const win::HFONT handle = it->Handle;
+      FKeptHandles.erase(it);
+      return handle;
+    }
+  }
+  return nullptr;
+}
+
+void TFont::ForgetKeptHandle(win::HFONT Handle) {
+  std::erase_if(FKeptHandles, [Handle](const TKeptHandle& kept) { return kept.Handle == Handle; });
 }
 
 void TFont::SetHandle(win::HFONT Value) {
-  if (Value == FHandle.Get()) return;
+  if (Value == FHandle) return;
   win::LOGFONTA font;
   if (Value && win::GetObjectA(Value, sizeof(font), &font) == sizeof(font)) {
     FName = font.lfFaceName;
@@ -152,12 +189,14 @@ void TFont::SetHandle(win::HFONT Value) {
     FQuality =
         font.lfQuality <= win::CLEARTYPE_NATURAL_QUALITY ? TFontQuality(font.lfQuality) : fqDefault;
   }
-  FHandle.Reset(Value);
+  ForgetKeptHandle(Value);
+  RetireHandle();
+  FHandle = Value;
   Changed();
 }
 
 void TFont::DescriptionChanged() {
-  FHandle.Reset();
+  RetireHandle();
   Changed();
 }
 

@@ -2,7 +2,10 @@
 // TFont: a logical font described by Name, Size or Height, Style, Charset, Pitch, Quality and
 // Orientation, plus the text colour. Height = -MulDiv(Size, 96, 72); a negative height is the
 // character height, a positive one the cell height. The colour is not part of the system font,
-// so changing it keeps the handle.
+// so changing it keeps the handle. The handles of the last few descriptions stay with the font,
+// so switching back and forth between styles (as markup does) makes no new system fonts.
+
+#include <vector>
 
 #include "platform/classes/Sets.h"
 #include "platform/classes/TypInfo.h"
@@ -49,6 +52,7 @@ class TFont : public TGraphicsObject {
   ZU_PUBLISHED_TABLE
 
   TFont() = default;
+  ~TFont() override;
 
   // Copies every property (the colour included) from another font and always reports a change.
   void Assign(TPersistent* Source) override;
@@ -57,7 +61,7 @@ class TFont : public TGraphicsObject {
   win::HFONT GetHandle();
   // Adopts the font (this object then owns it) and takes its description.
   void SetHandle(win::HFONT Value);
-  bool HandleAllocated() const override { return FHandle.Get() != nullptr; }
+  bool HandleAllocated() const override { return FHandle != nullptr; }
 
   TFontCharset GetCharset() const { return FCharset; }
   void SetCharset(TFontCharset Value);
@@ -84,8 +88,22 @@ class TFont : public TGraphicsObject {
 
  private:
   void DescriptionChanged();
+  // Keeps the current handle for its description and lets it go as the current one.
+  void RetireHandle();
+  // Takes a kept handle back, or nullptr when none was kept for `Description`.
+  win::HFONT TakeKeptHandle(const win::LOGFONTA& Description);
+  // Stops keeping `Handle` without deleting it.
+  void ForgetKeptHandle(win::HFONT Handle);
 
-  TOwnedGdiObject<win::HFONT> FHandle;
+  // A handle the font owns but does not use now, with the description it was made from.
+  struct TKeptHandle {
+    win::LOGFONTA Description;
+    win::HFONT Handle;
+  };
+  static constexpr std::size_t kKeptHandles = 4;
+
+  win::HFONT FHandle = nullptr;           // owned
+  std::vector<TKeptHandle> FKeptHandles;  // owned, the most recently retired last
   String FName = "MS Sans Serif";
   Integer FHeight = -11;
   Integer FPixelsPerInch = kFontPixelsPerInch;
