@@ -43,6 +43,9 @@ TGalleryForm::TGalleryForm(vcl::TComponent* AOwner, std::string_view FormText,
   ReadForm(FormText, FileName);
 }
 
+TGalleryForm::TGalleryForm(vcl::TComponent* AOwner)
+    : vcl::TForm(AOwner), FLoad(std::string("/proc/stat")) {}
+
 void TGalleryForm::BeforeDestruction() {
   if (HandleAllocated()) win::KillTimer(GetHandle(), kSampleTimer);
   inherited::BeforeDestruction();

@@ -23,6 +23,9 @@ class TGalleryForm : public vcl::TForm {
   // from `StatPath`, a file in the form of /proc/stat.
   TGalleryForm(vcl::TComponent* AOwner, std::string_view FormText, const vcl::String& FileName,
                std::string StatPath = "/proc/stat");
+  // A gallery form that a form reader creates as the root of a file it reads (zu-render), reading
+  // the load from /proc/stat.
+  explicit TGalleryForm(vcl::TComponent* AOwner);
   void BeforeDestruction() override;
 
   // Milliseconds between two load samples.
