@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/gdi/Bitmap.h"
@@ -64,7 +65,7 @@ struct Source {
   Surface surface;
   bool monochrome = false;
   Pixel background = 0;     // the source DC's background colour, for colour-to-monochrome copies
-  std::vector<Pixel> copy;  // the pixels, when they had to be copied first
+  std::unique_ptr<Pixel[]> copy;  // the pixels, when they had to be copied first
 };
 
 enum class Combine { Sample, And, Or };
@@ -82,15 +83,23 @@ Pixel ToMonochrome(Pixel p, Pixel background) {
   return (p & 0xFFFFFF) == background ? gdi::kWhitePixel : gdi::kBlackPixel;
 }
 
-// Reads from a copy when source and destination share pixels.
-void DetachIfOverlapping(const DeviceContext& dst, Source& src) {
+// Reads from a copy when source and destination share pixels. Only the source rows the job reads
+// are copied (scrolling a large bitmap by a few pixels copies what it must, not the whole
+// bitmap); the other rows of the copy are never read.
+void DetachIfOverlapping(const DeviceContext& dst, Source& src, const Axis& rows) {
   if (src.surface.top != dst.surface.top) return;
   const Surface& s = src.surface;
-  src.copy.resize(std::size_t(s.width) * std::size_t(s.height));
-  for (LONG y = 0; y < s.height; ++y) {
+  LONG first = s.height, last = 0;
+  for (std::size_t i = 0; i < rows.map.size(); ++i) {
+    if (rows.map[i] < 0) continue;  // outside the source: never read
+    first = std::min(first, rows.map[i]);
+    last = std::max(last, rows.mapEnd[i]);
+  }
+  src.copy.reset(new Pixel[std::size_t(s.width) * std::size_t(s.height)]);
+  for (LONG y = first; y < last; ++y) {
     std::memcpy(&src.copy[std::size_t(y) * s.width], s.Row(y), std::size_t(s.width) * 4);
   }
-  src.surface.top = reinterpret_cast<BYTE*>(src.copy.data());
+  src.surface.top = reinterpret_cast<BYTE*>(src.copy.get());
   src.surface.stride = std::ptrdiff_t(s.width) * 4;
 }
 
@@ -266,7 +275,7 @@ BOOL Stretch(HDC dstHandle, int x, int y, int width, int height, HDC srcHandle, 
   job.columns = MakeAxis(x + offset.x, width, srcX, srcWidth, source.surface.width);
   job.rows = MakeAxis(y + offset.y, height, srcY, srcHeight, source.surface.height);
   if (honourMode) job.combine = CombineFor(dst->state.stretchBltMode);
-  DetachIfOverlapping(*dst, source);
+  DetachIfOverlapping(*dst, source, job.rows);
   RunStretch(job);
   return TRUE;
 }
@@ -350,7 +359,7 @@ BOOL BlendBlit(HDC dstHandle, int x, int y, int width, int height, HDC srcHandle
   job.src = &source;
   job.columns = MakeAxis(x + offset.x, width, srcX, srcWidth, source.surface.width);
   job.rows = MakeAxis(y + offset.y, height, srcY, srcHeight, source.surface.height);
-  DetachIfOverlapping(*dst, source);
+  DetachIfOverlapping(*dst, source, job.rows);
   std::vector<Pixel> pixels, scratch;
   ForEachDestinationRun(
       *dst, job.columns, job.rows,
