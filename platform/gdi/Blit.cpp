@@ -195,6 +195,38 @@ bool NeedsConversion(const DeviceContext& dst, const Source& src) {
   return src.monochrome != gdi::IsMonochrome(dst);
 }
 
+// A plain copy by whole pixels within one surface (a scroll) needs no copy of the source: each
+// run is moved in place, in an order that reads every source pixel before it is overwritten.
+bool IsMoveWithinSurface(const StretchJob& job) {
+  return job.src->surface.top == job.dst->surface.top && job.rop3 == 0xCC &&
+         job.columns.identity && job.rows.identity && !NeedsConversion(*job.dst, *job.src);
+}
+
+void MoveWithinSurface(StretchJob& job) {
+  DeviceContext& dst = *job.dst;
+  const LONG dx = job.columns.map[0] - job.columns.first;
+  const LONG dy = job.rows.map[0] - job.rows.first;
+  struct Run {
+    LONG y, x0, x1;
+  };
+  std::vector<Run> runs;
+  const RECT area{job.columns.first, job.rows.first, job.columns.first + job.columns.count,
+                  job.rows.first + job.rows.count};
+  gdi::ForEachClippedRect(dst, area, [&](const RECT& r) {
+    for (LONG y = r.top; y < r.bottom; ++y) runs.push_back(Run{y, r.left, r.right});
+  });
+  // Reading from below (dy > 0) goes top down, from above bottom up; within a row, reading from
+  // the right goes left to right.
+  std::sort(runs.begin(), runs.end(), [dx, dy](const Run& a, const Run& b) {
+    if (a.y != b.y) return dy >= 0 ? a.y < b.y : a.y > b.y;
+    return dx >= 0 ? a.x0 < b.x0 : a.x0 > b.x0;
+  });
+  for (const Run& run : runs) {
+    std::memmove(dst.surface.Row(run.y) + run.x0, dst.surface.Row(run.y + dy) + run.x0 + dx,
+                 std::size_t(run.x1 - run.x0) * sizeof(Pixel));
+  }
+}
+
 void RunStretch(StretchJob& job) {
   DeviceContext& dst = *job.dst;
   const bool usesSource = gdi::RopUsesSource(job.rop3);
@@ -275,6 +307,10 @@ BOOL Stretch(HDC dstHandle, int x, int y, int width, int height, HDC srcHandle, 
   job.columns = MakeAxis(x + offset.x, width, srcX, srcWidth, source.surface.width);
   job.rows = MakeAxis(y + offset.y, height, srcY, srcHeight, source.surface.height);
   if (honourMode) job.combine = CombineFor(dst->state.stretchBltMode);
+  if (IsMoveWithinSurface(job)) {
+    MoveWithinSurface(job);
+    return TRUE;
+  }
   DetachIfOverlapping(*dst, source, job.rows);
   RunStretch(job);
   return TRUE;

@@ -192,6 +192,39 @@ TEST(BlitTest, OverlappingBlitsOnOneSurfaceReadTheOriginalPixels) {
   EXPECT_EQ(canvas.Raw(3, 0), 1u);
 }
 
+// Scrolls in every direction through a clip of three rectangles, two of them side by side in one
+// band: every pixel shows what its source showed before the blit, whatever the order of the moves.
+TEST(BlitTest, ScrollsWithinOneSurfaceThroughAClipReadTheOriginalPixels) {
+  const int w = 24, h = 16;
+  const POINT shifts[] = {{3, 0}, {-3, 0}, {0, 2}, {0, -2}, {2, 3}, {-2, -3}, {4, -1}, {-4, 1}};
+  for (const POINT shift : shifts) {
+    PixelCanvas canvas(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) canvas.SetRaw(x, y, std::uint32_t(y * w + x + 1));
+    HRGN clip = CreateRectRgn(2, 2, 9, 8);
+    HRGN right = CreateRectRgn(11, 2, 20, 8);
+    HRGN lower = CreateRectRgn(4, 9, 18, 14);
+    CombineRgn(clip, clip, right, RGN_OR);
+    CombineRgn(clip, clip, lower, RGN_OR);
+    SelectClipRgn(canvas.dc(), clip);
+    const RECT dest{5, 4, 19, 12};
+    BitBlt(canvas.dc(), dest.left, dest.top, dest.right - dest.left, dest.bottom - dest.top,
+           canvas.dc(), dest.left + shift.x, dest.top + shift.y, SRCCOPY);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const bool moved = PtInRegion(clip, x, y) && x >= dest.left && x < dest.right &&
+                           y >= dest.top && y < dest.bottom;
+        const std::uint32_t expected =
+            moved ? std::uint32_t((y + shift.y) * w + x + shift.x + 1) : std::uint32_t(y * w + x + 1);
+        ASSERT_EQ(canvas.Raw(x, y), expected)
+            << "shift " << shift.x << "," << shift.y << " at " << x << "," << y;
+      }
+    }
+    SelectClipRgn(canvas.dc(), nullptr);
+    for (HRGN r : {clip, right, lower}) DeleteObject(r);
+  }
+}
+
 TEST(BlitTest, MonochromeConversionsUseTextAndBackgroundColours) {
   PixelCanvas colour(2, 1);
   colour.SetRaw(0, 0, 0xFF00FF);

@@ -173,6 +173,12 @@ TEST(RasterShapesTest, OutlineAndBrushCoverThePensReach) {
   }
 }
 
+std::vector<RECT> PointRects(const std::vector<POINT>& points) {
+  std::vector<RECT> rects;
+  for (const POINT& p : points) rects.push_back(RECT{p.x, p.y, p.x + 1, p.y + 1});
+  return rects;
+}
+
 TEST(RasterShapesTest, CosmeticLinesExcludeTheirEndPoint) {
   struct Case {
     POINT from, to;
@@ -180,6 +186,8 @@ TEST(RasterShapesTest, CosmeticLinesExcludeTheirEndPoint) {
   } cases[] = {
       {{0, 0}, {4, 0}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
       {{3, 5}, {3, 2}, {{3, 5}, {3, 4}, {3, 3}}},
+      {{2, 7}, {2, 9}, {{2, 7}, {2, 8}}},
+      {{5, 1}, {2, 1}, {{5, 1}, {4, 1}, {3, 1}}},
       {{0, 0}, {4, 2}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
       {{0, 0}, {-3, 3}, {{0, 0}, {-1, 1}, {-2, 2}}},
       {{1, 1}, {1, 1}, {}},
@@ -194,6 +202,8 @@ TEST(RasterShapesTest, CosmeticLinesExcludeTheirEndPoint) {
         },
         reinterpret_cast<LPARAM>(&seen));
     EXPECT_EQ(seen, c.points);
+    // The line's region covers exactly its points (straight lines take a shorter road there).
+    EXPECT_EQ(CosmeticLine(c.from, c.to), Region::FromRects(PointRects(c.points)));
   }
 }
 

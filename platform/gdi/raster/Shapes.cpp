@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/gdi/raster/ScanConverter.h"
 #include "platform/gdi/raster/ShapeGeometry.h"
@@ -299,9 +300,28 @@ Region PointsRegion(std::vector<POINT> points) {
   return builder.Finish();
 }
 
+// The pixels of a horizontal or vertical cosmetic line, end point excluded, as one rectangle; the
+// same pixels CosmeticLinePoints gives, without listing them.
+std::optional<Region> AxisAlignedLine(POINT from, POINT to) {
+  if (from.y == to.y) {
+    const LONG left = from.x <= to.x ? from.x : to.x + 1;
+    const LONG right = from.x <= to.x ? to.x : from.x + 1;
+    return Region(RECT{left, from.y, right, from.y + 1});
+  }
+  if (from.x == to.x) {
+    const LONG top = from.y <= to.y ? from.y : to.y + 1;
+    const LONG bottom = from.y <= to.y ? to.y : from.y + 1;
+    return Region(RECT{from.x, top, from.x + 1, bottom});
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-Region CosmeticLine(POINT from, POINT to) { return PointsRegion(CosmeticLinePoints(from, to)); }
+Region CosmeticLine(POINT from, POINT to) {
+  if (std::optional<Region> straight = AxisAlignedLine(from, to)) return *straight;
+  return PointsRegion(CosmeticLinePoints(from, to));
+}
 
 Region PolylineStroke(std::span<const POINT> points, int penWidth) {
   if (penWidth > 1) {
@@ -309,6 +329,7 @@ Region PolylineStroke(std::span<const POINT> points, int penWidth) {
     for (const POINT& p : points) line.push_back({double(p.x), double(p.y)});
     return StrokePolylines(std::span(&line, 1), penWidth);
   }
+  if (points.size() == 2) return CosmeticLine(points[0], points[1]);
   std::vector<POINT> pixels;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const std::vector<POINT> segment = CosmeticLinePoints(points[i], points[i + 1]);
