@@ -30,6 +30,11 @@ using TCharSet = std::bitset<256>;
 enum TZuSmoothingMode { smNoSmoothing, smGDISmoothing, smMMXSmoothing2x, smMMXSmoothing4x };
 ZU_ENUM(TZuSmoothingMode, smNoSmoothing, smGDISmoothing, smMMXSmoothing2x, smMMXSmoothing4x)
 
+// The drawing scale factor of a smoothing mode: 1, 1, 2, 4.
+constexpr vcl::Integer SmoothingScale(TZuSmoothingMode Mode) {
+  return Mode == smMMXSmoothing4x ? 4 : Mode == smMMXSmoothing2x ? 2 : 1;
+}
+
 enum TZuPanelState { psMinimized, psMaximized };
 ZU_ENUM(TZuPanelState, psMinimized, psMaximized)
 

@@ -11,17 +11,6 @@ namespace zu {
 using vcl::Integer;
 using vcl::String;
 
-Integer LabelScale(TZuSmoothingMode Mode) {
-  switch (Mode) {
-    case smMMXSmoothing2x:
-      return 2;
-    case smMMXSmoothing4x:
-      return 4;
-    default:
-      return 1;
-  }
-}
-
 TZuCustomLabel::TZuCustomLabel(vcl::TComponent* AOwner) : TZuLabelControl(AOwner) {
   FControlStyle = FControlStyle +
                   vcl::TControlStyle{vcl::csActionClient, vcl::csCaptureMouse, vcl::csClickEvents};

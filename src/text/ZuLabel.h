@@ -37,9 +37,6 @@ inline constexpr win::UINT LM_UNSETDEFAULT = 0x700;
 inline constexpr vcl::Cardinal kMeasuringPass = 0x1;
 inline constexpr vcl::Cardinal kShadowPass = 0x2;
 
-// The drawing scale factor of a smoothing mode: 1, 1, 2, 4.
-vcl::Integer LabelScale(TZuSmoothingMode Mode);
-
 class TZuCustomLabel : public TZuLabelControl {
   ZU_CLASS(TZuCustomLabel, TZuLabelControl)
 

@@ -382,7 +382,7 @@ void TZuCustomLabel::DoDrawHtmlText(vcl::TCanvas* Canvas, const String& Markup, 
     return;
   }
   Canvas->GetFont()->SetStyle({});
-  const Integer scale = measuring ? LabelScale(FQuality) : FDrawScale;
+  const Integer scale = measuring ? SmoothingScale(FQuality) : FDrawScale;
   const TLinkIdentity current = TLinkIdentity::Of(FCurrentLink);
   const TLinkIdentity highlighted = TLinkIdentity::Of(FHighlightedLink);
   if (measuring) {

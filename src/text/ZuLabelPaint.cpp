@@ -187,7 +187,7 @@ void TZuCustomLabel::AdjustBounds() {
 
 // The processor test of the original is not needed: the resamplers run on every processor.
 void TZuCustomLabel::RenderText(const String& Markup, TRect& Rect, vcl::Cardinal Flags) {
-  const Integer scale = LabelScale(FQuality);
+  const Integer scale = SmoothingScale(FQuality);
   if (scale == 1) {
     RenderDirect(Markup, Rect, Flags);
     return;

@@ -47,17 +47,6 @@ int DrawCaption(win::HDC DC, const vcl::String& Text, TRect& Rect, win::UINT Fla
 
 }  // namespace
 
-Integer SmoothingScale(TZuSmoothingMode Mode) {
-  switch (Mode) {
-    case smMMXSmoothing2x:
-      return 2;
-    case smMMXSmoothing4x:
-      return 4;
-    default:
-      return 1;
-  }
-}
-
 TZuSmoothLabel::TZuSmoothLabel(vcl::TComponent* AOwner) : TZuLabelControl(AOwner) {}
 
 void TZuSmoothLabel::SetQuality(TZuSmoothingMode Value) {

@@ -18,9 +18,6 @@
 
 namespace zu {
 
-// The drawing scale factor of a smoothing mode: 1, 1, 2, 4.
-vcl::Integer SmoothingScale(TZuSmoothingMode Mode);
-
 class TZuSmoothLabel : public TZuLabelControl {
   ZU_CLASS(TZuSmoothLabel, TZuLabelControl)
   ZU_PUBLISHED_TABLE
