@@ -18,6 +18,7 @@
 #include "platform/vcl/stdctrls/StdCtrlsUnit.h"
 #include "src/foundation/ZuCommon.h"
 #include "src/text/ZuLabel.h"
+#include "support/ControlPicture.h"
 
 namespace zutest {
 
@@ -31,12 +32,7 @@ class TTestLabel : public zu::TZuLabel {
 };
 
 // The colours of a control's client area, row by row.
-struct LabelShot {
-  Integer Width = 0;
-  Integer Height = 0;
-  std::vector<TColor> Pixels;
-
-  TColor At(Integer x, Integer y) const { return Pixels[std::size_t(y) * Width + x]; }
+struct LabelShot : vcl::testsupport::ControlPicture {
   bool Has(TColor colour) const {
     for (TColor c : Pixels)
       if (c == colour) return true;
@@ -108,17 +104,7 @@ class MarkupLabelTest : public ::testing::Test {
   LabelShot Shot(TControl* control) {
     FForm->Invalidate();
     Pump();
-    const auto* picture = FBackend.Picture(FForm->GetHandle());
-    const TPoint origin = FForm->ScreenToClient(control->ClientToScreen(TPoint{0, 0}));
-    LabelShot shot{control->GetWidth(), control->GetHeight(), {}};
-    for (Integer y = 0; y < shot.Height; ++y) {
-      for (Integer x = 0; x < shot.Width; ++x) {
-        const std::uint32_t bgra = picture->Pixel(origin.x + x, origin.y + y);
-        shot.Pixels.push_back(
-            TColor(((bgra & 0xFF) << 16) | (bgra & 0xFF00) | ((bgra >> 16) & 0xFF)));
-      }
-    }
-    return shot;
+    return LabelShot{vcl::testsupport::ControlPicture::Of(FBackend, FForm, control)};
   }
 
   // The width and height of text in the form's font with the given style.

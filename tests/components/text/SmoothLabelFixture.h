@@ -17,6 +17,7 @@
 #include "platform/vcl/stdctrls/StdCtrlsUnit.h"
 #include "src/foundation/ZuCommon.h"
 #include "src/text/ZuSmoothLabel.h"
+#include "support/ControlPicture.h"
 
 namespace zutest {
 
@@ -27,12 +28,7 @@ using Points = std::set<std::pair<Integer, Integer>>;
 inline constexpr TColor kFormColor = 0x00D0E0F0;
 
 // The colours of a control's client area, row by row.
-struct Snapshot {
-  Integer Width = 0;
-  Integer Height = 0;
-  std::vector<TColor> Pixels;
-
-  TColor At(Integer x, Integer y) const { return Pixels[std::size_t(y) * Width + x]; }
+struct Snapshot : vcl::testsupport::ControlPicture {
   Points Where(TColor colour) const {
     Points found;
     for (Integer y = 0; y < Height; ++y)
@@ -99,17 +95,7 @@ class SmoothLabelTest : public ::testing::Test {
 
   Snapshot Shot(TControl* control) {
     Pump();
-    const auto* picture = FBackend.Picture(FForm->GetHandle());
-    const TPoint origin = FForm->ScreenToClient(control->ClientToScreen(TPoint{0, 0}));
-    Snapshot shot{control->GetWidth(), control->GetHeight(), {}};
-    for (Integer y = 0; y < shot.Height; ++y) {
-      for (Integer x = 0; x < shot.Width; ++x) {
-        const std::uint32_t bgra = picture->Pixel(origin.x + x, origin.y + y);
-        shot.Pixels.push_back(
-            TColor(((bgra & 0xFF) << 16) | (bgra & 0xFF00) | ((bgra >> 16) & 0xFF)));
-      }
-    }
-    return shot;
+    return Snapshot{vcl::testsupport::ControlPicture::Of(FBackend, FForm, control)};
   }
 
   // DrawText's measure of text in the form's font at the given height.

@@ -16,6 +16,7 @@
 #include "platform/vcl/extctrls/ExtCtrlsUnit.h"
 #include "platform/vcl/forms/Forms.h"
 #include "platform/vcl/stdctrls/StdCtrlsUnit.h"
+#include "support/ControlPicture.h"
 
 namespace stdtest {
 
@@ -62,7 +63,7 @@ class StdControlsTest : public ::testing::Test {
     Pump();
     const TPoint p = form_->ScreenToClient(control->ClientToScreen(TPoint{x, y}));
     const std::uint32_t bgra = backend_.Picture(form_->GetHandle())->Pixel(p.x, p.y);
-    return TColor(((bgra & 0xFF) << 16) | (bgra & 0xFF00) | ((bgra >> 16) & 0xFF));
+    return testsupport::PresentedColor(bgra);
   }
   // The points of the control's client area (within `area`) that show `colour`.
   Pixels PixelsOf(TControl* control, TColor colour, TRect area) {
