@@ -14,6 +14,7 @@
 #include "src/foundation/ZuScrollWindow.h"
 #include "src/foundation/ZuUtils.h"
 #include "src/text/ZuLabel.h"
+#include "src/panels/ZuPageClasses.h"
 #include "src/text/ZuTextClasses.h"
 
 namespace zu {
@@ -40,6 +41,7 @@ void InitializePackage() {
   RegisterChartClasses();
   RegisterTextClasses();
   RegisterLabelClasses();
+  RegisterPageClasses();
   RegisterChartClasses();
 }
 
