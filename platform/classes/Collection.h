@@ -9,6 +9,10 @@
 //   freeing:       the item's destructors run while it is still in the collection, then it is
 //                  taken out: Notify(cnExtracting), then Changed. Clear frees every item inside
 //                  one update bracket. A collection being destroyed never calls Update.
+//
+// Cost: every item keeps its own index, so GetIndex is O(1); adding and removing the last item
+// are O(1), removing another item or moving one shifts (and renumbers) only the items between;
+// Clear and destruction free from the back, in linear time.
 
 #include <string_view>
 #include <vector>
@@ -34,7 +38,7 @@ class TCollectionItem : public TPersistent {
   // Unique within the collection for its whole life.
   Integer GetID() const { return FID; }
   // -1 outside a collection.
-  Integer GetIndex() const;
+  Integer GetIndex() const { return FCollection ? FIndex : -1; }
   // Moves the item, shifting the others, then Changed(true); raises EListError out of range.
   virtual void SetIndex(Integer Value);
   // The class name unless a descendant says otherwise.
@@ -53,6 +57,7 @@ class TCollectionItem : public TPersistent {
   friend class TCollection;
   TCollection* FCollection = nullptr;
   Integer FID = 0;
+  Integer FIndex = -1;
 };
 
 class TCollection : public TPersistent {
@@ -97,12 +102,20 @@ class TCollection : public TPersistent {
   // Update(nullptr) unless updating.
   void Changed();
 
+  // Exchanges the items at the two indexes (the same result as moving the first to Index2 and
+  // then the second to Index1), then Changed. Raises EListError out of range.
+  void Exchange(Integer Index1, Integer Index2);
+  // Puts the item that is at Order[i] at index i, for every i, in one pass, then Changed once.
+  // Order must hold every index exactly once; otherwise EListError is raised and nothing moves.
+  void ApplyOrder(const std::vector<Integer>& Order);
+
  private:
   friend class TCollectionItem;
   void InsertItem(TCollectionItem* Item);
   void RemoveItem(TCollectionItem* Item);
   void MoveItem(Integer CurIndex, Integer NewIndex);
   void CheckIndex(Integer Index) const;
+  void Renumber(std::size_t From, std::size_t To);
 
   TClass FItemClass;
   std::vector<TCollectionItem*> FItems;
