@@ -42,7 +42,8 @@ String TCollectionItem::GetNamePath() const {
 }
 
 void TCollectionItem::Changed(bool AllItems) {
-  if (FCollection && FCollection->FUpdateCount == 0) FCollection->Update(AllItems ? nullptr : this);
+  if (FCollection && FCollection->FUpdateCount == 0 && FCollection->FConstructing == 0)
+    FCollection->Update(AllItems ? nullptr : this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -56,7 +57,19 @@ TCollection::~TCollection() {
   Clear();
 }
 
-TCollectionItem* TCollection::Add() { return FItemClass->CreateItem(this); }
+TCollectionItem* TCollection::Add() {
+  ++FConstructing;
+  TCollectionItem* item = nullptr;
+  try {
+    item = FItemClass->CreateItem(this);
+  } catch (...) {
+    --FConstructing;
+    throw;
+  }
+  --FConstructing;
+  Changed();
+  return item;
+}
 
 TCollectionItem* TCollection::Insert(Integer Index) {
   TCollectionItem* item = Add();
@@ -106,7 +119,7 @@ void TCollection::EndUpdate() {
 }
 
 void TCollection::Changed() {
-  if (FUpdateCount == 0) Update(nullptr);
+  if (FUpdateCount == 0 && FConstructing == 0) Update(nullptr);
 }
 
 void TCollection::Assign(TPersistent* Source) {

@@ -3,8 +3,12 @@
 // never reused, change notification through Update and the framework's notification order.
 //
 // Order of events:
-//   Add / Insert:  the item's base constructor puts it in the collection: Notify(cnAdded), then
-//                  Changed; the derived item constructor runs after that.
+//   Add / Insert:  the item's base constructor puts it in the collection: Notify(cnAdded); the
+//                  derived item constructors run; then Changed. (The framework changes before
+//                  the derived constructors, on fields its allocator zeroed; here Update would
+//                  meet members that do not exist yet, so it waits until the item is whole.
+//                  Changes the item reports while it is being made are part of that one.)
+//                  An item made with new TItem(Collection) rather than Add changes at once.
 //   Delete(i):     Notify(cnDeleting), then the item is freed (below).
 //   freeing:       the item's destructors run while it is still in the collection, then it is
 //                  taken out: Notify(cnExtracting), then Changed. Clear frees every item inside
@@ -99,7 +103,7 @@ class TCollection : public TPersistent {
     (void)Item;
     (void)Action;
   }
-  // Update(nullptr) unless updating.
+  // Update(nullptr) unless updating (or an item is being made).
   void Changed();
 
   // Exchanges the items at the two indexes (the same result as moving the first to Index2 and
@@ -120,6 +124,8 @@ class TCollection : public TPersistent {
   TClass FItemClass;
   std::vector<TCollectionItem*> FItems;
   Integer FUpdateCount = 0;
+  // Items being made by Add: Update waits for them.
+  Integer FConstructing = 0;
   Integer FNextID = 0;
 };
 

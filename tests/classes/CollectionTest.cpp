@@ -221,6 +221,34 @@ TEST_F(Collection, ApplyOrderRefusesWhatIsNoPermutationAndMovesNothing) {
   }
 }
 
+// An item whose own constructor reports a change, in a collection whose Update reads every
+// item's field: Update must never meet an item that is not whole.
+class TLabelled : public TCollectionItem {
+  ZU_CLASS(TLabelled, TCollectionItem)
+  explicit TLabelled(TCollection* Collection) : TCollectionItem(Collection) { Changed(false); }
+  String FLabel = "whole";
+};
+
+class TLabels : public TCollection {
+  ZU_CLASS(TLabels, TCollection)
+  TLabels() : TCollection(TLabelled::StaticClass()) {}
+  std::vector<String> FSeen;
+
+ protected:
+  void Update(TCollectionItem* Item) override {
+    FSeen.push_back(Item ? "item" : "all");
+    for (Integer i = 0; i < GetCount(); ++i)
+      FSeen.push_back(static_cast<TLabelled*>(GetItem(i))->FLabel);
+  }
+};
+
+TEST(CollectionLifetime, UpdateWaitsUntilAnAddedItemIsWhole) {
+  TLabels labels;
+  labels.Add();
+  labels.Add();
+  EXPECT_EQ(labels.FSeen, (std::vector<String>{"all", "whole", "all", "whole", "whole"}));
+}
+
 // Update reaches an owner that is gone by the time a collection is destroyed.
 class TGuardedRows : public TCollection {
   ZU_CLASS(TGuardedRows, TCollection)
