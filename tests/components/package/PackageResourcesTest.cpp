@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/user/Backend.h"
 #include "platform/user/Sound.h"
 #include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/PngImage.h"
 #include "src/package/ZuPackage10.h"
 #include "src/package/ZuResources.h"
 
@@ -28,6 +30,7 @@ constexpr TColor Rgb(int r, int g, int b) { return TColor(r | (g << 8) | (b << 1
 constexpr TColor kRed = Rgb(255, 0, 0);
 constexpr TColor kWhite = Rgb(255, 255, 255);
 constexpr TColor kBlack = Rgb(0, 0, 0);
+constexpr TColor kGrey = Rgb(128, 128, 128);
 
 Bytes ResourceBytes(const TResourceName& name, const TResourceName& type) {
   TResourceStream stream(HInstance, name, type);
@@ -53,6 +56,13 @@ DibHeader DibHeaderAt(const Bytes& bytes, std::size_t at) {
           Le16(bytes, at + 14), Le32(bytes, at + 16), Le32(bytes, at + 32)};
 }
 
+std::unique_ptr<TBitmap> StyleBitmap(const char* name) {
+  TResourceStream stream(HInstance, name, "STYLEDATA");
+  auto bitmap = std::make_unique<TBitmap>();
+  bitmap->LoadFromStream(stream);
+  return bitmap;
+}
+
 // The pixels of one frame of a strip, counted by colour.
 Integer CountInFrame(TBitmap& strip, Integer frame, Integer frameWidth, TColor color) {
   Integer count = 0;
@@ -75,6 +85,9 @@ TEST(PackageResourcesStartUp, TheStartUpRegistersEveryResourceAndTheShutDownTake
   const Expected expected[] = {
       {RT_BITMAP, "ZUSECTION_CROSS"},
       {RT_BITMAP, "ZUHEADER_SORT_ARROWS"},
+      {"STYLEDATA", "QUORVANE_HEADER_IMAGE"},
+      {"STYLEDATA", "QUORVANE_HEADER_BUTTON"},
+      {"STYLEDATA", "XP_HEADER_BUTTON"},
       {"WAVE", 1001},
       {RT_MANIFEST, 1},
   };
@@ -84,11 +97,11 @@ TEST(PackageResourcesStartUp, TheStartUpRegistersEveryResourceAndTheShutDownTake
     EXPECT_NE(FindResource(HInstance, resource.name, resource.type), nullptr)
         << resource.type.ToString() << " " << resource.name.ToString();
   // Names and types are found without regard to case, as the platform's are.
-  EXPECT_NO_THROW(TResourceStream(HInstance, "zusection_cross", RT_BITMAP));
+  EXPECT_NO_THROW(TResourceStream(HInstance, "xp_header_button", "StyleData"));
   zu::FinalizePackage();
   for (const Expected& resource : expected)
     EXPECT_EQ(FindResource(HInstance, resource.name, resource.type), nullptr);
-  EXPECT_THROW(TResourceStream(HInstance, "ZUSECTION_CROSS", RT_BITMAP), EResNotFound);
+  EXPECT_THROW(TResourceStream(HInstance, "XP_HEADER_BUTTON", "STYLEDATA"), EResNotFound);
 }
 
 TEST_F(PackageResourcesTest, SectionCrossIsAMinusAndAPlusOnAShadedFace) {
@@ -152,6 +165,136 @@ TEST_F(PackageResourcesTest, SortArrowsAreSilverTrianglesOnRedIn16Colours) {
     EXPECT_EQ(silver, frame == 0 ? up : down) << "frame " << frame;
   }
   EXPECT_EQ(arrows.GetCanvas()->GetPixel(4, 2), clSilver) << "centred";
+}
+
+TEST_F(PackageResourcesTest, QuorvaneHeaderImageIsAnRgbaPngWithRoundedTopCorners) {
+  const Bytes file = ResourceBytes("QUORVANE_HEADER_IMAGE", "STYLEDATA");
+  ASSERT_GE(file.size(), 8u);
+  EXPECT_EQ(Bytes(file.begin(), file.begin() + 8),
+            (Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+
+  TResourceStream stream(HInstance, "QUORVANE_HEADER_IMAGE", "STYLEDATA");
+  TPNGObject png;
+  png.LoadFromStream(stream);
+  ASSERT_EQ(png.GetWidth(), 3);
+  ASSERT_EQ(png.GetHeight(), 23);
+  EXPECT_EQ(png.GetHeader()->GetColorType(), 6);
+  EXPECT_EQ(png.GetHeader()->GetBitDepth(), 8);
+  EXPECT_EQ(png.GetHeader()->GetInterlaceMethod(), 0);
+
+  // Scanlines hold blue, green, red; the alpha sits beside them.
+  auto rgb = [&](Integer x, Integer y) {
+    const Byte* row = static_cast<const Byte*>(png.Scanline(y));
+    return Rgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+  };
+  const TColor outline = Rgb(30, 73, 189);
+  EXPECT_EQ(std::vector<Byte>(png.AlphaScanline(0), png.AlphaScanline(0) + 3),
+            (std::vector<Byte>{0, 255, 0}));
+  EXPECT_EQ(rgb(0, 0), kWhite);
+  EXPECT_EQ(rgb(1, 0), outline);
+  for (Integer y = 1; y < 23; ++y) {
+    EXPECT_EQ(std::vector<Byte>(png.AlphaScanline(y), png.AlphaScanline(y) + 3),
+              (std::vector<Byte>{255, 255, 255}));
+    EXPECT_EQ(rgb(0, y), outline);
+    EXPECT_EQ(rgb(2, y), outline);
+  }
+  EXPECT_EQ(rgb(1, 1), Rgb(162, 221, 255));
+  EXPECT_EQ(rgb(1, 11), Rgb(105, 169, 250));
+  EXPECT_EQ(rgb(1, 12), Rgb(48, 136, 237)) << "the dark half starts at row 12";
+  EXPECT_EQ(rgb(1, 22), Rgb(38, 95, 203));
+}
+
+TEST_F(PackageResourcesTest, StyleButtonStripsAreWholeBottomUp24BitFiles) {
+  struct Strip {
+    const char* name;
+    std::uint32_t width, height;
+  };
+  for (const Strip& strip :
+       {Strip{"QUORVANE_HEADER_BUTTON", 64, 16}, Strip{"XP_HEADER_BUTTON", 72, 18}}) {
+    SCOPED_TRACE(strip.name);
+    const Bytes file = ResourceBytes(strip.name, "STYLEDATA");
+    const std::uint32_t pixelBytes = strip.width * 3 * strip.height;  // no padding needed
+    EXPECT_EQ(Tag(file, 0).substr(0, 2), "BM");
+    EXPECT_EQ(Le32(file, 2), 54 + pixelBytes);
+    EXPECT_EQ(Le32(file, 10), 54u);
+    const DibHeader header = DibHeaderAt(file, 14);
+    EXPECT_EQ(header.width, strip.width);
+    EXPECT_EQ(header.height, strip.height) << "positive: bottom-up";
+    EXPECT_EQ(header.bits, 24u);
+    EXPECT_EQ(header.compression, 0u);
+    EXPECT_EQ(file.size(), 54 + pixelBytes);
+  }
+}
+
+TEST_F(PackageResourcesTest, QuorvaneButtonsAreLightBlueAndWhiteDoubleChevrons) {
+  const std::unique_ptr<TBitmap> strip = StyleBitmap("QUORVANE_HEADER_BUTTON");
+  ASSERT_EQ(strip->GetWidth(), 64);
+  ASSERT_EQ(strip->GetHeight(), 16);
+  TCanvas& canvas = *strip->GetCanvas();
+  const TColor lightBlue = Rgb(210, 229, 255);
+  struct Frame {
+    TColor color;
+    Integer apexRow1, apexRow2;  // up: first rows of the chevrons; down: their last rows
+  };
+  const Frame frames[] = {{lightBlue, 4, 8}, {lightBlue, 7, 11}, {kWhite, 4, 8}, {kWhite, 7, 11}};
+  for (Integer frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE(frame);
+    const Frame& f = frames[frame];
+    const Integer c = 16 * frame + 7;
+    EXPECT_EQ(CountInFrame(*strip, frame, 16, f.color), 24) << "two chevrons of 12 pixels";
+    EXPECT_EQ(CountInFrame(*strip, frame, 16, kRed), 16 * 16 - 24) << "on red";
+    for (Integer apexRow : {f.apexRow1, f.apexRow2}) {
+      EXPECT_EQ(canvas.GetPixel(c, apexRow), f.color);
+      EXPECT_EQ(canvas.GetPixel(c - 1, apexRow), kRed);
+    }
+    // The widest row of the first chevron: two pixels each side, a gap in the middle.
+    const Integer wide = frame % 2 == 0 ? 7 : 4;
+    EXPECT_EQ(canvas.GetPixel(c - 3, wide), f.color);
+    EXPECT_EQ(canvas.GetPixel(c + 3, wide), f.color);
+    EXPECT_EQ(canvas.GetPixel(c, wide), kRed);
+  }
+}
+
+TEST_F(PackageResourcesTest, XpButtonsHaveBoxesOnlyWhenHotOrPressed) {
+  const std::unique_ptr<TBitmap> strip = StyleBitmap("XP_HEADER_BUTTON");
+  ASSERT_EQ(strip->GetWidth(), 72);
+  ASSERT_EQ(strip->GetHeight(), 18);
+  TCanvas& canvas = *strip->GetCanvas();
+  auto at = [&](Integer frame, Integer x, Integer y) { return canvas.GetPixel(18 * frame + x, y); };
+
+  for (Integer frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(CountInFrame(*strip, frame, 18, kBlack), 24);
+    const bool down = frame == 0 || frame == 3;
+    EXPECT_EQ(at(frame, 8, down ? 8 : 5), kBlack) << "apex";
+    EXPECT_EQ(at(frame, 8, down ? 12 : 9), kBlack) << "second apex";
+    const Integer boxPixels = 2 * 17 + 2 * 14;
+    const Integer boxed = frame == 1 || frame == 3 ? boxPixels : 0;
+    EXPECT_EQ(CountInFrame(*strip, frame, 18, kWhite) + CountInFrame(*strip, frame, 18, kGrey),
+              boxed);
+    for (Integer x = 0; x < 18; ++x) {
+      EXPECT_EQ(at(frame, x, 0), kRed);
+      EXPECT_EQ(at(frame, x, 17), kRed);
+      EXPECT_EQ(at(frame, 17, x), kRed);
+    }
+    EXPECT_EQ(at(frame, 3, 3), kRed) << "the inside of a box stays masked";
+  }
+  // Raised (hot): light top and left, dark right and bottom; the bottom row's first pixel is
+  // the left column's.
+  EXPECT_EQ(at(1, 8, 1), kWhite);
+  EXPECT_EQ(at(1, 0, 9), kWhite);
+  EXPECT_EQ(at(1, 16, 9), kGrey);
+  EXPECT_EQ(at(1, 8, 16), kGrey);
+  EXPECT_EQ(at(1, 0, 16), kWhite);
+  EXPECT_EQ(at(1, 16, 1), kGrey) << "open corner: the column wins";
+  // Sunken (pressed): dark top and right, light left and bottom; the top row's first pixel is
+  // the left column's.
+  EXPECT_EQ(at(3, 8, 1), kGrey);
+  EXPECT_EQ(at(3, 0, 1), kWhite);
+  EXPECT_EQ(at(3, 16, 9), kGrey);
+  EXPECT_EQ(at(3, 0, 9), kWhite);
+  EXPECT_EQ(at(3, 8, 16), kWhite);
+  EXPECT_EQ(at(3, 16, 16), kGrey) << "open corner: the column wins";
 }
 
 TEST_F(PackageResourcesTest, ClickSoundIsAShortMono8BitPcmWave) {
