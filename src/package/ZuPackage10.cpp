@@ -13,6 +13,7 @@
 #include "src/foundation/ZuCommon.h"
 #include "src/foundation/ZuScrollWindow.h"
 #include "src/foundation/ZuUtils.h"
+#include "src/package/ZuResources.h"
 #include "src/text/ZuLabel.h"
 #include "src/panels/ZuPageClasses.h"
 #include "src/text/ZuTextClasses.h"
@@ -27,6 +28,7 @@ bool Initialized = false;
 void InitializePackage() {
   if (Initialized) return;
   Initialized = true;
+  RegisterPackageResources();
   win::gdi::text::InitializeText();
   win::RegisterBuiltinClasses();
   vcl::InitGraphicsUnit();
@@ -50,6 +52,7 @@ void FinalizePackage() {
   Initialized = false;
   vcl::DoneFormsUnit();
   vcl::DoneGraphicsUnit();
+  UnregisterPackageResources();
 }
 
 }  // namespace zu
