@@ -15,10 +15,10 @@
 #include "platform/gdi/BitmapInfo.h"
 #include "platform/gdi/DcApi.h"
 #include "platform/gdi/ObjectApi.h"
-#include "platform/gdi/text/CodePage1252.h"
 #include "platform/gdi/text/FaceLookup.h"
 #include "platform/gdi/text/Font.h"
 #include "platform/gdi/text/TextApi.h"
+#include "platform/rtl/Utf8.h"
 
 namespace {
 
@@ -27,16 +27,25 @@ using namespace win;
 // Captions of the length the component labels have (about 14 characters).
 const std::vector<std::string>& Labels() {
   static const std::vector<std::string> labels = {
-      "File",           "Open recent...",   "Save as",         "Caf\xE9 cr\xE8me",
-      "Price: 12 \x80", "Category one",     "Selected items",  "Long caption here",
-      "Hello, World!",  "Width and height", "Quick brown fox", "Show details",
+      "File",
+      "Open recent...",
+      "Save as",
+      "Caf\u00E9 cr\u00E8me",
+      "Price: 12 \u20AC",
+      "Category one",
+      "Selected items",
+      "Long caption here",
+      "Hello, World!",
+      "Width and height",
+      "Quick brown fox",
+      "Show details",
   };
   return labels;
 }
 
 std::size_t LabelChars() {
   std::size_t n = 0;
-  for (const std::string& s : Labels()) n += s.size();
+  for (const std::string& s : Labels()) n += vcl::DecodeUtf8(s).size();
   return n;
 }
 
@@ -53,8 +62,7 @@ struct RawFace {
     FT_Set_Pixel_Sizes(face, 0, 11);
     for (const std::string& label : Labels()) {
       std::vector<FT_UInt> indexes;
-      for (unsigned char ch : label)
-        indexes.push_back(FT_Get_Char_Index(face, gdi::text::CodePage1252ToUnicode(ch)));
+      for (char32_t ch : vcl::DecodeUtf8(label)) indexes.push_back(FT_Get_Char_Index(face, ch));
       glyphs.push_back(std::move(indexes));
     }
   }
