@@ -34,6 +34,9 @@ void RunPendingMessages();
 
 // Painting: the window the queue should send WM_PAINT next, or nullptr.
 Window* FindPaintTarget(HWND filter);
+// A window whose only pending paint is its non-client area gets WM_NCPAINT now instead of a
+// WM_PAINT with nothing to paint; answers whether that was the case.
+bool PaintFrameOnly(Window* window);
 // After a WM_PAINT was dispatched: a window that did not validate is validated now, so it cannot
 // starve the queue.
 void FinishPaintMessage(Window* window);

@@ -1,0 +1,22 @@
+#pragma once
+// System-wide settings a program reads (and may change) through SystemParametersInfoA.
+
+#include "platform/user/UserTypes.h"
+
+namespace win {
+
+enum : UINT {
+  SPI_SETDRAGFULLWINDOWS = 0x0025,  // uiParam TRUE or FALSE
+  SPI_GETDRAGFULLWINDOWS = 0x0026,  // pvParam BOOL*: whether windows show their contents while
+                                    // they are dragged or sized (TRUE at start)
+};
+
+enum : UINT { SPIF_UPDATEINIFILE = 0x0001, SPIF_SENDCHANGE = 0x0002 };
+
+// Answers FALSE for an action it does not know or a missing pvParam of a "get" action.
+BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, LPVOID pvParam, UINT fWinIni);
+
+// Puts every setting back to its value at start.
+void ResetSystemParameters();
+
+}  // namespace win
