@@ -34,10 +34,11 @@ class RecordingBackend final : public backend::Backend {
 
   backend::Clock& GetClock() override { return clock; }
   bool HasDisplay() const override { return false; }
-  void CreateTopLevel(HWND hwnd, const RECT&) override { created.push_back(hwnd); }
+  void CreateTopLevel(HWND hwnd, const backend::TopLevelPlace&, const backend::TopLevelFrame&) override { created.push_back(hwnd); }
   void DestroyTopLevel(HWND hwnd) override { destroyed.push_back(hwnd); }
-  void MoveTopLevel(HWND, const RECT&) override {}
-  void ShowTopLevel(HWND, bool) override {}
+  void MoveTopLevel(HWND, const backend::TopLevelPlace&) override {}
+    void FrameTopLevel(HWND, const backend::TopLevelFrame&) override {}
+  void ShowTopLevel(HWND, backend::TopLevelShow) override {}
   void Present(HWND, const gdi::Surface&, const RECT&) override { ++presents; }
   void SetCursorShape(WORD) override {}
   bool PlaySound(const backend::SoundRequest& request) override {

@@ -129,6 +129,8 @@ void TWinControl::Dispatch(TMessage& Message) {
       return CNKeyUp(Message);
     case CN_CHAR:
       return CNChar(Message);
+    case CN_SYSCHAR:
+      return CNSysChar(Message);
     case CM_DIALOGKEY:
       return CMDialogKey(Message);
     case CM_DIALOGCHAR:
