@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 30
 BENCH_REPETITIONS ?= 5
 BENCH_ARGS ?=
 
-.PHONY: all setup configure build demo test bench sanitize fuzz install clean
+.PHONY: all setup configure build demo test bench sanitize fuzz install pictures clean
 
 all: build
 
@@ -51,6 +51,10 @@ fuzz: setup
 	  -DZU_BUILD_TESTS=OFF -DZU_BUILD_BENCH=OFF
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target zu_fuzz_all
 	bash scripts/fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+# The README's pictures of the gallery, one per page, rendered headless.
+pictures: build
+	bash scripts/pictures.sh $(BUILD)
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
