@@ -153,6 +153,7 @@ String TCollection::GetNamePath() const {
 }
 
 void TCollection::InsertItem(TCollectionItem* Item) {
+  EnsureIndexes();
   Item->FIndex = GetCount();
   FItems.push_back(Item);
   Item->FCollection = this;
@@ -164,7 +165,7 @@ void TCollection::InsertItem(TCollectionItem* Item) {
 void TCollection::RemoveItem(TCollectionItem* Item) {
   Notify(Item, cnExtracting);
   // Notify may have moved items: the index is read after it.
-  const std::size_t index = std::size_t(Item->FIndex);
+  const std::size_t index = std::size_t(Item->GetIndex());
   FItems.erase(FItems.begin() + std::ptrdiff_t(index));
   Renumber(index, FItems.size());
   Item->FCollection = nullptr;
@@ -182,11 +183,17 @@ void TCollection::MoveItem(Integer CurIndex, Integer NewIndex) {
   Renumber(std::size_t(std::min(CurIndex, NewIndex)), std::size_t(std::max(CurIndex, NewIndex)) + 1);
 }
 
-void TCollection::Renumber(std::size_t From, std::size_t To) {
+void TCollection::Renumber(std::size_t From, std::size_t To) const {
   for (std::size_t i = From; i < To; ++i) FItems[i]->FIndex = Integer(i);
 }
 
+void TCollection::RenumberStaleIndexes() const {
+  FIndexesStale = false;
+  Renumber(0, FItems.size());
+}
+
 void TCollection::Exchange(Integer Index1, Integer Index2) {
+  EnsureIndexes();
   CheckIndex(Index1);
   CheckIndex(Index2);
   std::swap(FItems[std::size_t(Index1)], FItems[std::size_t(Index2)]);
@@ -196,19 +203,20 @@ void TCollection::Exchange(Integer Index1, Integer Index2) {
 }
 
 void TCollection::ApplyOrder(const std::vector<Integer>& Order) {
-  if (Order.size() != FItems.size())
-    throw EListError(Format(SListCountError, {Integer(Order.size())}));
-  std::vector<bool> taken(FItems.size(), false);
-  for (Integer index : Order) {
-    CheckIndex(index);
+  const std::size_t count = FItems.size();
+  if (Order.size() != count) throw EListError(Format(SListCountError, {Integer(Order.size())}));
+  std::vector<bool> taken(count, false);
+  for (Integer from : Order) {
+    CheckIndex(from);
     // An index given twice would leave another item out.
-    if (taken[std::size_t(index)]) throw EListError(Format(SListIndexError, {index}));
-    taken[std::size_t(index)] = true;
+    if (taken[std::size_t(from)]) throw EListError(Format(SListIndexError, {from}));
+    taken[std::size_t(from)] = true;
   }
-  std::vector<TCollectionItem*> reordered(FItems.size());
-  for (std::size_t i = 0; i < Order.size(); ++i) reordered[i] = FItems[std::size_t(Order[i])];
+  std::vector<TCollectionItem*> reordered(count);
+  for (std::size_t i = 0; i < count; ++i) reordered[i] = FItems[std::size_t(Order[i])];
   FItems.swap(reordered);
-  Renumber(0, FItems.size());
+  // Visiting every item now would cost more than the move: the first index read renumbers.
+  FIndexesStale = true;
   Changed();
 }
 

@@ -16,7 +16,8 @@
 //
 // Cost: every item keeps its own index, so GetIndex is O(1); adding and removing the last item
 // are O(1), removing another item or moving one shifts (and renumbers) only the items between;
-// Clear and destruction free from the back, in linear time.
+// Clear and destruction free from the back, in linear time. ApplyOrder leaves the renumbering
+// to the first index that is read afterwards (one pass over all items).
 
 #include <string_view>
 #include <vector>
@@ -42,7 +43,7 @@ class TCollectionItem : public TPersistent {
   // Unique within the collection for its whole life.
   Integer GetID() const { return FID; }
   // -1 outside a collection.
-  Integer GetIndex() const { return FCollection ? FIndex : -1; }
+  Integer GetIndex() const;
   // Moves the item, shifting the others, then Changed(true); raises EListError out of range.
   virtual void SetIndex(Integer Value);
   // The class name unless a descendant says otherwise.
@@ -119,15 +120,27 @@ class TCollection : public TPersistent {
   void RemoveItem(TCollectionItem* Item);
   void MoveItem(Integer CurIndex, Integer NewIndex);
   void CheckIndex(Integer Index) const;
-  void Renumber(std::size_t From, std::size_t To);
+  void Renumber(std::size_t From, std::size_t To) const;
+  // Renumbers every item when an ApplyOrder left their indexes behind.
+  void EnsureIndexes() const {
+    if (FIndexesStale) RenumberStaleIndexes();
+  }
+  void RenumberStaleIndexes() const;
 
   TClass FItemClass;
   std::vector<TCollectionItem*> FItems;
   Integer FUpdateCount = 0;
   // Items being made by Add: Update waits for them.
   Integer FConstructing = 0;
+  mutable bool FIndexesStale = false;
   Integer FNextID = 0;
 };
+
+inline Integer TCollectionItem::GetIndex() const {
+  if (!FCollection) return -1;
+  FCollection->EnsureIndexes();
+  return FIndex;
+}
 
 // A collection with an owner, which it answers as GetOwner.
 class TOwnedCollection : public TCollection {

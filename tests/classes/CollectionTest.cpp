@@ -209,6 +209,16 @@ TEST_F(Collection, ApplyOrderPermutesInOnePassWithOneChange) {
   log.clear();
   rows.ApplyOrder({0, 1, 2, 3, 4});
   EXPECT_EQ(log, std::vector<String>{"update all"});
+  // Removing, moving and adding right after a reorder meet the new order.
+  rows.ApplyOrder({4, 3, 2, 1, 0});
+  rows.Delete(1);
+  EXPECT_EQ(Captions(), "dace");
+  rows.ApplyOrder({3, 2, 1, 0});
+  rows.Row(3)->SetIndex(0);
+  rows.Add();
+  EXPECT_EQ(rows.Row(4)->GetIndex(), 4);
+  rows.Row(4)->Free();
+  EXPECT_EQ(Captions(), "deca");
 }
 
 TEST_F(Collection, ApplyOrderRefusesWhatIsNoPermutationAndMovesNothing) {
