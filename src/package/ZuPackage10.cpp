@@ -8,6 +8,7 @@
 #include "platform/vcl/forms/Forms.h"
 #include "platform/vcl/graphics/GraphicsUnit.h"
 #include "platform/vcl/stdctrls/StdCtrlsUnit.h"
+#include "src/category/ZuCategoryClasses.h"
 #include "src/charts/ZuCharts.h"
 #include "src/charts/ZuCharts.h"
 #include "src/foundation/ZuCommon.h"
@@ -43,6 +44,7 @@ void InitializePackage() {
   RegisterTextClasses();
   RegisterLabelClasses();
   RegisterChartClasses();
+  RegisterCategoryClasses();
 }
 
 void FinalizePackage() {
