@@ -11,6 +11,7 @@
 #include "platform/vcl/forms/Forms.h"
 #include "platform/vcl/graphics/GraphicsUnit.h"
 #include "platform/vcl/stdctrls/StdCtrlsUnit.h"
+#include "src/category/ZuCategoryClasses.h"
 #include "src/charts/ZuCharts.h"
 #include "src/foundation/ZuCommon.h"
 #include "src/foundation/ZuScrollWindow.h"
@@ -46,6 +47,7 @@ const TPackageModule kModules[] = {
     {RegisterTextClasses, nullptr},
     {RegisterLabelClasses, nullptr},
     {RegisterPageClasses, nullptr},
+    {RegisterCategoryClasses, nullptr},
 };
 
 struct TStartedModule {
