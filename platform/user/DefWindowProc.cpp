@@ -139,9 +139,15 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return user::GetText(w, wParam, lParam);
     case WM_GETTEXTLENGTH:
       return LRESULT(w->text.size());
-    case WM_SETREDRAW:
+    case WM_SETREDRAW: {
+      const bool wasEnabled = w->redrawEnabled;
       w->redrawEnabled = wParam != 0;
+      // Whatever changed while drawing was off was not recorded: all of it is due now.
+      if (w->redrawEnabled && !wasEnabled)
+        RedrawWindow(hwnd, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
       return 0;
+    }
     case WM_SETCURSOR:
       return user::ChooseCursor(w, wParam, lParam);
     case WM_MOUSEACTIVATE:

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/user/Rect.h"
+#include "platform/user/SystemParameters.h"
 #include "platform/user/UserInternal.h"
 #include "platform/user/Window.h"
 
@@ -43,9 +44,12 @@ backend::TopLevelShow ShowStateOf(const Window* w) {
   return backend::TopLevelShow::Normal;
 }
 
-void AnnounceTopLevel(Window* w) {
-  w->surface = std::make_unique<WindowSurface>();
-  w->surface->Resize(w->Width(), w->Height());
+void AnnounceTopLevel(Window* w, std::unique_ptr<WindowSurface> surface) {
+  if (!surface) {
+    surface = std::make_unique<WindowSurface>();
+    surface->Resize(w->Width(), w->Height());
+  }
+  w->surface = std::move(surface);
   backend::Current().CreateTopLevel(w->handle, PlaceOf(w), FrameOf(w));
   if (w->style & WS_VISIBLE) backend::Current().ShowTopLevel(w->handle, ShowStateOf(w));
 }

@@ -30,8 +30,9 @@ bool ContainsScreenPoint(const Window* window, POINT screen);
 backend::TopLevelPlace PlaceOf(const Window* window);
 backend::TopLevelFrame FrameOf(const Window* window);
 backend::TopLevelShow ShowStateOf(const Window* window);
-// Creates the window on the backend (with its surface), and shows it there when it is visible.
-void AnnounceTopLevel(Window* window);
+// Creates the window on the backend with its surface (one of the window's size when none is
+// given), and shows it there when it is visible.
+void AnnounceTopLevel(Window* window, std::unique_ptr<WindowSurface> surface = nullptr);
 void WithdrawTopLevel(Window* window);
 // Its title or styles may have changed (nothing for a child window).
 void ReframeTopLevel(Window* window);
@@ -51,6 +52,9 @@ void RunPendingMessages();
 
 // Painting: the window the queue should send WM_PAINT next, or nullptr.
 Window* FindPaintTarget(HWND filter);
+// A window whose only pending paint is its non-client area gets WM_NCPAINT now instead of a
+// WM_PAINT with nothing to paint; answers whether that was the case.
+bool PaintFrameOnly(Window* window);
 // After a WM_PAINT was dispatched: a window that did not validate is validated now, so it cannot
 // starve the queue.
 void FinishPaintMessage(Window* window);

@@ -167,11 +167,6 @@ int GetWindowRgn(HWND hwnd, HRGN region);
 BOOL IsIconic(HWND hwnd);
 BOOL IsZoomed(HWND hwnd);
 
-// System parameters: the work area, the part of the screen a maximised window fills (the whole
-// screen until a backend or a test sets it). Other actions answer FALSE.
-enum : UINT { SPI_SETWORKAREA = 0x002F, SPI_GETWORKAREA = 0x0030 };
-BOOL SystemParametersInfoA(UINT action, UINT param, void* data, UINT winIni);
-
 // Live windows, for leak checks in tests.
 std::size_t LiveWindowCount();
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/gdi/ObjectApi.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Messages.h"
 #include "platform/user/ScrollBar.h"
@@ -25,6 +26,7 @@ RECT InitialRect(bool topLevel, int x, int y, int width, int height) {
     width = topLevel ? kDefaultTopLevelWidth : 0;
     height = topLevel ? kDefaultTopLevelHeight : 0;
   }
+  // The far edges stay within the coordinate range.
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (x == CW_USEDEFAULT) {
@@ -32,7 +34,7 @@ RECT InitialRect(bool topLevel, int x, int y, int width, int height) {
     x = at.x;
     y = at.y;
   }
-  return RECT{x, y, x + width, y + height};
+  return RECT{x, y, vcl::AddSaturated(x, width), vcl::AddSaturated(y, height)};
 }
 
 void NotifyParents(Window* window, UINT event) {
@@ -99,10 +101,16 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (!parentWindow || parentWindow->destroying) return nullptr;
   }
   if ((style & WS_CHILD) && !parentWindow) return nullptr;
+  const bool child = (style & WS_CHILD) != 0;
+  const RECT rect = user::InitialRect(!child, x, y, width, height);
+  std::unique_ptr<user::WindowSurface> surface;
+  if (!child) {
+    surface = std::make_unique<user::WindowSurface>();
+    if (!surface->Resize(rect.right - rect.left, rect.bottom - rect.top)) return nullptr;
+  }
 
   user::WindowGuard guard;
   user::Window* w = user::NewWindow();
-  const bool child = (style & WS_CHILD) != 0;
   w->windowClass = windowClass;
   ++windowClass->windowCount;
   w->wndProc = windowClass->wndProc;
@@ -114,7 +122,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   w->extraBytes.assign(std::size_t(windowClass->wndExtra), 0);
   if (style & WS_VSCROLL) w->scroll[SB_VERT].max = 100;
   if (style & WS_HSCROLL) w->scroll[SB_HORZ].max = 100;
-  w->rect = user::InitialRect(!child, x, y, width, height);
+  w->rect = rect;
   w->client = RECT{0, 0, w->Width(), w->Height()};
   if (child) {
     // A new child goes below its siblings, so that z-order from the top is creation order: the
@@ -124,7 +132,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   } else {
     w->owner = parentWindow ? user::RootOf(parentWindow) : nullptr;
     user::AttachToParent(w, nullptr);
-    user::AnnounceTopLevel(w);
+    user::AnnounceTopLevel(w, std::move(surface));
   }
 
   CREATESTRUCTA cs;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Input.h"
 #include "platform/user/Messages.h"
@@ -90,6 +91,18 @@ POINT ClientOriginInParent(const RECT& rect, const RECT& client) {
   return POINT{rect.left + client.left, rect.top + client.top};
 }
 
+// Where SetWindowPos puts the window rectangle; sizes keep the far edges within the coordinate
+// range.
+RECT PlacedRect(const RECT& old, const WINDOWPOS& wp) {
+  const bool move = !(wp.flags & SWP_NOMOVE);
+  const bool size = !(wp.flags & SWP_NOSIZE);
+  const LONG left = move ? wp.x : old.left;
+  const LONG top = move ? wp.y : old.top;
+  const std::int64_t width = size ? std::max(wp.cx, 0) : std::int64_t(old.right) - old.left;
+  const std::int64_t height = size ? std::max(wp.cy, 0) : std::int64_t(old.bottom) - old.top;
+  return RECT{left, top, vcl::ClampToInteger(left + width), vcl::ClampToInteger(top + height)};
+}
+
 bool SameSize(const RECT& a, const RECT& b) {
   return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
 }
@@ -104,8 +117,10 @@ void RecalculateClient(Window* window, const RECT& windowRect) {
   c.right = std::max(c.right, c.left);
   c.bottom = std::max(c.bottom, c.top);
   window->rect = windowRect;
-  window->client = RECT{c.left - windowRect.left, c.top - windowRect.top, c.right - windowRect.left,
-                        c.bottom - windowRect.top};
+  window->client = RECT{vcl::SubtractSaturated(c.left, windowRect.left),
+                        vcl::SubtractSaturated(c.top, windowRect.top),
+                        vcl::SubtractSaturated(c.right, windowRect.left),
+                        vcl::SubtractSaturated(c.bottom, windowRect.top)};
 }
 
 }  // namespace win::user
@@ -128,16 +143,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
 
   const RECT oldRect = w->rect;
   const RECT oldClient = w->client;
-  RECT newRect = oldRect;
-  if (!(wp.flags & SWP_NOMOVE)) {
-    newRect.right += wp.x - newRect.left;
-    newRect.bottom += wp.y - newRect.top;
-    newRect.left = wp.x;
-    newRect.top = wp.y;
-  }
-  if (!(wp.flags & SWP_NOSIZE)) {
-    newRect.right = newRect.left + wp.cx;
-    newRect.bottom = newRect.top + wp.cy;
+  const RECT newRect = user::PlacedRect(oldRect, wp);
+  // A top-level window whose new size the picture memory cannot hold keeps its old one.
+  if (!w->parent && w->surface &&
+      !w->surface->Resize(newRect.right - newRect.left, newRect.bottom - newRect.top)) {
+    return FALSE;
   }
   if (!(wp.flags & SWP_NOSIZE) || (wp.flags & SWP_FRAMECHANGED)) {
     user::RecalculateClient(w, newRect);
@@ -155,7 +165,6 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   if (wp.flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
 
   if (!w->parent) {
-    if (w->surface) w->surface->Resize(w->Width(), w->Height());
     if ((wp.flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) ||
         (wp.flags & SWP_FRAMECHANGED))
       backend::Current().MoveTopLevel(hwnd, user::PlaceOf(w));

@@ -9,6 +9,7 @@
 #include "platform/user/Input.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Rect.h"
+#include "platform/user/SystemParameters.h"
 #include "platform/user/UserInternal.h"
 #include "platform/user/Window.h"
 

@@ -61,14 +61,35 @@ TEST(FormParser, DecodesStrings) {
       {"'a'#13#10'b'", "a\r\nb"},
       {"#$41#66", "AB"},
       {"'a' +\n    'b' + #67", "abC"},
-      {"#233", "\xE9"},   // code page bytes stay bytes
-      {"#8364", "\x80"},  // Unicode characters map into the code page
-      {"#20013", "?"},    // ... or become '?' where it has none
+      {"#233", "\u00E9"},  // codes are Unicode characters, read into UTF-8
+      {"#8364#$416", "\u20AC\u0416"},
+      {"#20013", "\u4E2D"},
+      {"#55357#56832", "\U0001F600"},  // UTF-16 halves, as the framework writes them
+      {"#55357'x'",
+       "\uFFFD"
+       "x"},  // a half without its partner
+      {"#56832", "\uFFFD"},
+      {"'Gr\u00FC\u00DFe \u03A9 \u0416'", "Gr\u00FC\u00DFe \u03A9 \u0416"},  // UTF-8 as it is
+      {"'caf\xE9 \x80'", "caf\u00E9 \u20AC"},  // bytes that are no UTF-8 read as code page 1252
   };
   for (const Case& c : cases) {
     TFormFileValue value = ParseValue(c.text);
     EXPECT_EQ(value.Kind, TFormFileValueKind::String) << c.text;
     EXPECT_EQ(value.Text, c.expected) << c.text;
+  }
+}
+
+TEST(FormParser, SkipsAByteOrderMarkAndCountsPositionsAfterIt) {
+  const TFormFileObject root =
+      ParseFormFile("\xEF\xBB\xBFobject Form1: TForm\n  Caption = 'x'\nend\n", "bom.dfm");
+  EXPECT_EQ(root.Name, "Form1");
+  EXPECT_EQ(root.Pos.Line, 1);
+  EXPECT_EQ(root.Pos.Column, 1);
+  try {
+    ParseFormFile("\xEF\xBB\xBF@", "bom.dfm");
+    FAIL() << "no error";
+  } catch (const EParserError& e) {
+    EXPECT_THAT(e.Message(), ::testing::StartsWith("bom.dfm:1:1: "));
   }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/LastError.h"
+#include "platform/gdi/SurfaceMemory.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Input.h"
 #include "platform/user/Messages.h"

@@ -5,6 +5,7 @@
 #include "UserTestSupport.h"
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/user/Rect.h"
+#include "platform/user/SystemParameters.h"
 
 namespace usertest {
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/SurfaceMemory.h"
 #include "platform/gdi/codecs/BgraConversion.h"
 #include "platform/user/Backend.h"
 
@@ -22,9 +23,18 @@ struct WindowPicture {
   TopLevelFrame frame;  // the title and what the frame offers, as last told
   LONG width = 0;
   LONG height = 0;
-  std::vector<std::uint32_t> pixels;
+  // Taken from the picture memory budget; empty, with `refusal` saying why, when the budget
+  // could not hold the window's pixels.
+  gdi::SurfaceBuffer pixels;
+  std::string refusal;
 
-  std::uint32_t Pixel(LONG x, LONG y) const { return pixels[std::size_t(y) * width + x]; }
+  std::uint32_t* Row(LONG y) {
+    return reinterpret_cast<std::uint32_t*>(pixels.data()) + std::size_t(y) * width;
+  }
+  const std::uint32_t* Row(LONG y) const {
+    return reinterpret_cast<const std::uint32_t*>(pixels.data()) + std::size_t(y) * width;
+  }
+  std::uint32_t Pixel(LONG x, LONG y) const { return Row(y)[x]; }
 };
 
 // A sound request as it reached the backend; `data` is a copy of the SND_MEMORY bytes.

@@ -7,6 +7,7 @@
 
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/user/Rect.h"
+#include "platform/user/SystemParameters.h"
 #include "platform/user/Window.h"
 
 namespace win::backend {
@@ -135,8 +136,7 @@ void SdlBackend::CloseWindow(View& view) {
   view.window = nullptr;
 }
 
-void SdlBackend::CreateTopLevel(HWND hwnd, const TopLevelPlace& place,
-                                const TopLevelFrame& frame) {
+void SdlBackend::CreateTopLevel(HWND hwnd, const TopLevelPlace& place, const TopLevelFrame& frame) {
   DestroyTopLevel(hwnd);
   View view;
   view.place = place;

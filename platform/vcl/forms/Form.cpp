@@ -6,6 +6,7 @@
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/user/Input.h"
 #include "platform/user/Messages.h"
+#include "platform/user/SystemParameters.h"
 #include "platform/user/Window.h"
 #include "platform/vcl/controls/ControlConsts.h"
 #include "platform/vcl/controls/DeletionGuard.h"
@@ -183,8 +184,8 @@ void TCustomForm::SetWindowState(TWindowState Value) {
 void TCustomForm::ApplyPosition() {
   if (FPositioned) return;
   FPositioned = true;
-  const TRect screen = Rect(0, 0, win::GetSystemMetrics(win::SM_CXSCREEN),
-                            win::GetSystemMetrics(win::SM_CYSCREEN));
+  const TRect screen =
+      Rect(0, 0, win::GetSystemMetrics(win::SM_CXSCREEN), win::GetSystemMetrics(win::SM_CYSCREEN));
   const TCustomForm* around = nullptr;
   switch (FPosition) {
     case poScreenCenter:
