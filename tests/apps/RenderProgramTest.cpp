@@ -177,8 +177,8 @@ TEST(RenderProgram, HelpPrintsTheUsageAndSucceeds) {
   ScratchFolder folder;
   const ProgramResult result = RunZuRender(folder, {"--help"});
   EXPECT_EQ(result.ExitCode, 0);
-  EXPECT_TRUE(
-      result.Output.starts_with("usage: zu-render FORM -o OUT.png [--design] [--ticks MS]\n"))
+  EXPECT_TRUE(result.Output.starts_with(
+      "usage: zu-render FORM -o OUT.png [--design] [--ticks MS] [--picture-memory MB]\n"))
       << result.Output;
   EXPECT_EQ(result.Errors, "");
 }
