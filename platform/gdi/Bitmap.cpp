@@ -9,13 +9,11 @@ namespace win {
 namespace gdi {
 namespace {
 
-// Larger requests fail instead of allocating.
+// Longer sides fail at once; within them, the picture memory budget decides.
 constexpr LONG kMaxDimension = 65536;
-constexpr std::int64_t kMaxPixels = std::int64_t(1) << 28;
 
 bool SizeAllowed(LONG width, LONG height) {
-  return width > 0 && height > 0 && width <= kMaxDimension && height <= kMaxDimension &&
-         std::int64_t(width) * height <= kMaxPixels;
+  return width > 0 && height > 0 && width <= kMaxDimension && height <= kMaxDimension;
 }
 
 std::ptrdiff_t DibRowBytes(LONG width, int bitsPerPixel) {
