@@ -18,6 +18,7 @@
 #include "src/foundation/ZuUtils.h"
 #include "src/package/ZuResources.h"
 #include "src/panels/ZuPageClasses.h"
+#include "src/panels/ZuPanelClasses.h"
 #include "src/text/ZuLabel.h"
 #include "src/text/ZuTextClasses.h"
 
@@ -48,6 +49,7 @@ const TPackageModule kModules[] = {
     {RegisterLabelClasses, nullptr},
     {RegisterPageClasses, nullptr},
     {RegisterCategoryClasses, nullptr},
+    {RegisterPanelClasses, nullptr},
 };
 
 struct TStartedModule {

@@ -2,36 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/gdi/ClipApi.h"
-#include "platform/gdi/ObjectApi.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/graphics/PngImage.h"
+#include "src/panels/ZuClipSaver.h"
 #include "src/panels/ZuPanelStyles.h"
 #include "src/panels/ZuStoreValue.h"
 
 namespace zu {
 namespace {
-
-// Clips a canvas to one rectangle (within the clip it had) and gives the old clip back.
-class TClipToRect {
- public:
-  TClipToRect(vcl::TCanvas* Canvas, const vcl::TRect& Rect)
-      : FDC(Canvas->GetHandle()), FSaved(win::CreateRectRgn(0, 0, 0, 0)) {
-    FHadClip = win::GetClipRgn(FDC, FSaved) == 1;
-    win::IntersectClipRect(FDC, Rect.left, Rect.top, Rect.right, Rect.bottom);
-  }
-  ~TClipToRect() {
-    win::SelectClipRgn(FDC, FHadClip ? FSaved : nullptr);
-    win::DeleteObject(FSaved);
-  }
-  TClipToRect(const TClipToRect&) = delete;
-  TClipToRect& operator=(const TClipToRect&) = delete;
-
- private:
-  win::HDC FDC;
-  win::HRGN FSaved;
-  bool FHadClip = false;
-};
 
 // Column X of a PNG picture as a PNG of width 1, with the colour and alpha of every pixel.
 vcl::TGraphic* PngColumn(const vcl::TPNGObject& Png, vcl::Integer X) {
@@ -121,11 +99,13 @@ void TZuPanelHeaderImage::DrawTo(vcl::TCanvas* Canvas, vcl::Integer Width, vcl::
     return;
   }
   {
-    TClipToRect clip(Canvas, vcl::TRect{Width - (w - p), 0, Width, h});
+    TClipSaver clip(Canvas->GetHandle());
+    clip.IntersectRect(Width - (w - p), 0, Width, h);
     Canvas->Draw(Width - w, 0, graphic);
   }
   {
-    TClipToRect clip(Canvas, vcl::TRect{0, 0, p, h});
+    TClipSaver clip(Canvas->GetHandle());
+    clip.IntersectRect(0, 0, p, h);
     Canvas->Draw(0, 0, graphic);
   }
   Canvas->StretchDraw(vcl::TRect{p, 0, Width + p - w, h}, StretchColumn(p));

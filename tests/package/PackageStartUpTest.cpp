@@ -15,8 +15,21 @@ namespace {
 
 // A class of every module the start-up registers, from the runtime's units to the families.
 const char* const kOneClassPerModule[] = {
-    "TBitmap", "TAction", "TForm", "TButton", "TPanel", "TPageControl", "TZuCustomControl",
-    "TZuScrollingWinControl", "TZuGrid", "TZuSmoothLabel", "TZuLabel", "TZuTabSheet",
+    "TBitmap",
+    "TAction",
+    "TForm",
+    "TButton",
+    "TPanel",
+    "TPageControl",
+    "TZuCustomControl",
+    "TZuScrollingWinControl",
+    "TZuGrid",
+    "TZuPie",
+    "TZuSmoothLabel",
+    "TZuLabel",
+    "TZuTabSheet",
+    "TZuCategoryGroup",
+    "TZuGroup",
 };
 
 std::size_t Occurrences(const std::string& text, const std::string& part) {
@@ -31,8 +44,8 @@ void ExpectStarted() {
   EXPECT_EQ(vcl::TPicture::FindFileFormat("jpg"), vcl::TJPEGImage::StaticClass());
   EXPECT_EQ(vcl::TPicture::FindFileFormat("jpeg"), vcl::TJPEGImage::StaticClass());
   const std::string filter = vcl::GraphicFilter(vcl::TGraphic::StaticClass());
-  for (const char* format : {"Portable Network Graphics (*.png)", "JPEG Image File (*.jpg)",
-                             "JPEG Image File (*.jpeg)"})
+  for (const char* format :
+       {"Portable Network Graphics (*.png)", "JPEG Image File (*.jpg)", "JPEG Image File (*.jpeg)"})
     EXPECT_EQ(Occurrences(filter, format), 1u) << filter;
   EXPECT_NE(vcl::Application, nullptr);
 }
