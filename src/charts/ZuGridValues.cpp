@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/gdi/ClipApi.h"
-#include "platform/gdi/ObjectApi.h"
-#include "platform/gdi/RegionApi.h"
 #include "platform/gdi/raster/LineDda.h"
 #include "src/charts/ZuGrid.h"
 
@@ -71,12 +68,17 @@ TColor TZuGridValue::PointColor(Integer Y) const {
 void TZuGridValue::Draw(vcl::TCanvas* Canvas) {
   TZuGrid* grid = GetOwnerGrid();
   if (!grid) return;
+  grid->ClipToPlot(Canvas);
+  DrawInPlot(Canvas);
+  grid->EndClipToPlot(Canvas);
+}
+
+void TZuGridValue::DrawInPlot(vcl::TCanvas* Canvas) {
+  TZuGrid* grid = GetOwnerGrid();
+  if (!grid) return;
   const Integer height = grid->GetHeight();
   const Integer top = grid->GetTopBevelHeight();
   const Integer bottom = grid->GetBottomBevelHeight();
-
-  win::HRGN clip = win::CreateRectRgn(0, top + 1, grid->GetBitmapWidth(), height - bottom);
-  win::SelectClipRgn(Canvas->GetHandle(), clip);
   Canvas->GetPen()->SetWidth(FLineThickness);
 
   if (FDynamicValue > 100) FDynamicValue = 100;
@@ -94,9 +96,6 @@ void TZuGridValue::Draw(vcl::TCanvas* Canvas) {
   }
   FCanvas = nullptr;
   FLastY = y;
-
-  win::SelectClipRgn(Canvas->GetHandle(), nullptr);
-  win::DeleteObject(clip);
 }
 
 void TZuGridValue::DrawLine(const TZuGrid& Grid, Integer Y) {
@@ -134,13 +133,14 @@ void TZuGridValue::DrawBar(const TZuGrid& Grid, Integer Y) {
 
 void TZuGridValue::DrawLinePointAt(Integer X, Integer Y) {
   const TColor color = PointColor(Y);
-  vcl::TPen* pen = FCanvas->GetPen();
-  pen->SetWidth(1);
-  pen->SetColor(color);
+  // A thin line sets pixels and needs no pen.
   if (FLineThickness < 2) {
     FCanvas->SetPixel(X, Y, color);
     return;
   }
+  vcl::TPen* pen = FCanvas->GetPen();
+  pen->SetWidth(1);
+  pen->SetColor(color);
   const Integer y0 = Y - FLineThickness / 2;
   for (Integer i = 0; i <= FLineThickness; ++i) {
     FCanvas->MoveTo(X, y0 + i);
