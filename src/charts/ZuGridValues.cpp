@@ -122,12 +122,19 @@ void TZuGridValue::DrawBar(const TZuGrid& Grid, Integer Y) {
   // smaller than the value (percent).
   const Integer barTop = Y < FDynamicValue ? FLastY : Y;
   const Integer group = std::max<Integer>(1, FLineThickness);
+  const Integer left = width - FBarThickness - 1, right = width - 2;
   for (Integer e = base, row = 0; e >= barTop + Grid.GetTopBevelHeight() + 1; --e, ++row) {
     if ((row / group) % 2 != 0) continue;
     const Integer percent = Integer(100 - Int64(e) * 100 / AtLeastOne(base));
-    FCanvas->GetPen()->SetColor(GetGradientColor(FBottomShowLineColor, FTopShowLineColor, percent));
-    FCanvas->MoveTo(width - FBarThickness - 1, e);
-    FCanvas->LineTo(width - 2, e);
+    const TColor color = GetGradientColor(FBottomShowLineColor, FTopShowLineColor, percent);
+    // A one-pixel pen's line is its pixels: set them rather than make a pen for every row.
+    if (FLineThickness <= 1) {
+      for (Integer x = left; x < right; ++x) FCanvas->SetPixel(x, e, color);
+      continue;
+    }
+    FCanvas->GetPen()->SetColor(color);
+    FCanvas->MoveTo(left, e);
+    FCanvas->LineTo(right, e);
   }
 }
 
