@@ -6,7 +6,7 @@ BUILD     ?= build
 GENERATOR := -G Ninja
 CTEST_ARGS ?=
 FUZZ_SECONDS ?= 30
-BENCH_REPETITIONS ?= 5
+BENCH_REPETITIONS ?= 9
 BENCH_ARGS ?=
 
 .PHONY: all setup configure build demo test bench sanitize fuzz install pictures clean
@@ -34,7 +34,8 @@ bench: setup
 	cmake -S . -B $(BUILD)-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DZU_BUILD_TESTS=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS) --target zu-bench
 	$(BUILD)-bench/bin/zu-bench --benchmark_repetitions=$(BENCH_REPETITIONS) \
-	  --benchmark_display_aggregates_only=true $(BENCH_ARGS)
+	  --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true \
+	  $(BENCH_ARGS)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang.
 sanitize: setup

@@ -373,13 +373,13 @@ BOOL LineTo(HDC handle, int x, int y) {
 COLORREF SetPixel(HDC handle, int x, int y, COLORREF colour) {
   DrawTarget dc(handle);
   if (!dc) return CLR_INVALID;
-  Ink ink = gdi::SolidInk(*dc, colour);
-  ink.rop2 = R2_COPYPEN;
+  // A pixel is set whatever the DC's ROP2: the solid colour as the surface stores it.
+  const gdi::Pixel pixel = gdi::SolidInk(*dc, colour).colour;
   const POINT offset = gdi::LogicalToSurfaceOffset(*dc);
   const LONG sx = x + offset.x, sy = y + offset.y;
   if (!dc->EffectiveClip().Contains(sx, sy)) return CLR_INVALID;
-  gdi::PaintSpan(dc->surface, sy, sx, sx + 1, ink);
-  return gdi::PixelToColor(ink.colour);
+  dc->surface.Row(sy)[sx] = pixel;
+  return gdi::PixelToColor(pixel);
 }
 
 BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour) {
