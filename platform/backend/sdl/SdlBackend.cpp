@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/gdi/SystemMetrics.h"
+#include "platform/user/Painting.h"
 #include "platform/user/Rect.h"
 #include "platform/user/SystemParameters.h"
 #include "platform/user/Window.h"
@@ -190,6 +191,8 @@ void SdlBackend::FrameTopLevel(HWND hwnd, const TopLevelFrame& frame) {
       return;
     }
     ShowTopLevel(hwnd, show);
+    // The new window's buffer starts empty.
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     return;
   }
   if (frame.title != old.title) SDL_SetWindowTitle(view->window, frame.title.c_str());
