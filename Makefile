@@ -33,6 +33,10 @@ test: build
 bench: setup
 	cmake -S . -B $(BUILD)-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DZU_BUILD_TESTS=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS) --target zu-bench
+	@echo "zu-bench: the code measured is built as Release (-O3 -DNDEBUG). The line"
+	@echo "  '***WARNING*** Library was built as DEBUG' below is about Debian's packaged Google"
+	@echo "  Benchmark library itself (libbenchmark-dev is compiled without NDEBUG): it concerns the"
+	@echo "  library's bookkeeping between runs, not the loops it times, which are compiled here."
 	$(BUILD)-bench/bin/zu-bench --benchmark_repetitions=$(BENCH_REPETITIONS) \
 	  --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true \
 	  $(BENCH_ARGS)
