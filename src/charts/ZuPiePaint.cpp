@@ -230,7 +230,8 @@ vcl::String TZuCustomPie::GetValueText(TZuPieValue* Value) {
   switch (FPieText->GetTextType()) {
     case ctPercent: {
       const vcl::Extended total = FGeometry.ValuesTotal;
-      const vcl::Extended share = total > 0 ? std::fabs(Value->GetValue()) * 100 / total : 0;
+      const vcl::Extended share =
+          total > 0 ? std::fabs(vcl::Extended(Value->GetValue())) * 100 / total : 0;
       return vcl::Format("%f", {share}) + "%";
     }
     case ctValue:

@@ -20,7 +20,9 @@ constexpr vcl::TColor kSliceColors[16] = {
 }  // namespace
 
 TZuPieValue::TZuPieValue(vcl::TCollection* Collection)
-    : vcl::TCollectionItem(Collection), FColor(kSliceColors[vcl::Random(16)]) {}
+    : vcl::TCollectionItem(Collection), FColor(kSliceColors[vcl::Random(16)]) {
+  if (auto* values = dynamic_cast<TZuPieValues*>(Collection)) values->ValueConstructed();
+}
 
 TZuPieValue::~TZuPieValue() { SetRegion(nullptr); }
 
@@ -69,12 +71,21 @@ void TZuPieValue::SetRegion(win::HRGN Value) {
 TZuCustomPie* TZuPieValues::OwnerPie() const { return dynamic_cast<TZuCustomPie*>(GetOwner()); }
 
 void TZuPieValues::OwnerChanged() {
+  if (FConstructing) return;
   if (TZuCustomPie* pie = OwnerPie()) pie->InitAndRepaint();
+}
+
+void TZuPieValues::ValueConstructed() {
+  FConstructing = false;
+  Changed();
 }
 
 void TZuPieValues::Notify(vcl::TCollectionItem* Item, vcl::TCollectionNotification Action) {
   inherited::Notify(Item, Action);
-  if (Action == vcl::cnAdded) return;
+  if (Action == vcl::cnAdded) {
+    FConstructing = true;
+    return;
+  }
   if (TZuCustomPie* pie = OwnerPie()) pie->ValueRemoved(static_cast<TZuPieValue*>(Item));
 }
 

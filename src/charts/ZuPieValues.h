@@ -73,7 +73,8 @@ class TZuPieValues : public TZuChartCollection {
   explicit TZuPieValues(vcl::TPersistent* AOwner)
       : TZuChartCollection(AOwner, TZuPieValue::StaticClass()) {}
 
-  TZuPieValue* Add() { return static_cast<TZuPieValue*>(AddItem()); }
+  // The new value reports the change once it is constructed.
+  TZuPieValue* Add() { return static_cast<TZuPieValue*>(TZuChartCollection::Add()); }
   TZuPieValue* GetItem(vcl::Integer Index) const {
     return static_cast<TZuPieValue*>(TZuChartCollection::GetItem(Index));
   }
@@ -81,11 +82,19 @@ class TZuPieValues : public TZuChartCollection {
  protected:
   // The owning pie lays itself out and paints again.
   void OwnerChanged() override;
-  // The owning pie forgets a value that leaves the collection.
+  // A value entering the collection is not yet constructed; the owning pie forgets a value that
+  // leaves it.
   void Notify(vcl::TCollectionItem* Item, vcl::TCollectionNotification Action) override;
 
  private:
+  friend class TZuPieValue;
   TZuCustomPie* OwnerPie() const;
+  // Called by a new value at the end of its constructor: the change is reported from then on.
+  void ValueConstructed();
+
+  // The framework reports a new item before the item's own constructor ran; no pie may read
+  // it until then.
+  bool FConstructing = false;
 };
 
 }  // namespace zu
