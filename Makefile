@@ -6,8 +6,10 @@ BUILD     ?= build
 GENERATOR := -G Ninja
 CTEST_ARGS ?=
 FUZZ_SECONDS ?= 30
+BENCH_REPETITIONS ?= 5
+BENCH_ARGS ?=
 
-.PHONY: all setup configure build demo test bench sanitize fuzz install clean
+.PHONY: all setup configure build demo test bench sanitize fuzz install pictures clean
 
 all: build
 
@@ -31,7 +33,8 @@ test: build
 bench: setup
 	cmake -S . -B $(BUILD)-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DZU_BUILD_TESTS=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS) --target zu-bench
-	$(BUILD)-bench/bin/zu-bench --benchmark_counters_tabular=true
+	$(BUILD)-bench/bin/zu-bench --benchmark_repetitions=$(BENCH_REPETITIONS) \
+	  --benchmark_display_aggregates_only=true $(BENCH_ARGS)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang.
 sanitize: setup
@@ -48,6 +51,10 @@ fuzz: setup
 	  -DZU_BUILD_TESTS=OFF -DZU_BUILD_BENCH=OFF
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target zu_fuzz_all
 	bash scripts/fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+# The README's pictures of the gallery, one per page, rendered headless.
+pictures: build
+	bash scripts/pictures.sh $(BUILD)
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))

@@ -98,7 +98,9 @@ std::unique_ptr<BitmapObject> MakeBitmap(LONG width, LONG height, int bitsPerPix
   bitmap->bitsPerPixel = bitsPerPixel;
   bitmap->bottomUp = bottomUp;
   const std::ptrdiff_t rowBytes = std::ptrdiff_t(width) * 4;
-  bitmap->storage.assign(std::size_t(rowBytes) * std::size_t(height), 0);
+  bitmap->storage = SurfaceBuffer::TryAllocate(std::size_t(rowBytes) * std::size_t(height),
+                                               PictureDescription("bitmap", width, height));
+  if (bitmap->storage.empty()) return nullptr;
   PointSurface(bitmap->surface, bitmap->storage.data(), width, height, rowBytes, bottomUp);
   return bitmap;
 }
@@ -120,7 +122,10 @@ std::unique_ptr<BitmapObject> MakeDIBSection(const BITMAPINFOHEADER& header) {
   bitmap->header.biSizeImage = DWORD(DibRowBytes(width, bpp) * height);
   if (bpp == 24) {
     const std::ptrdiff_t rowBytes = DibRowBytes(width, 24);
-    bitmap->dibStorage.assign(std::size_t(rowBytes) * std::size_t(height), 0);
+    bitmap->dibStorage =
+        SurfaceBuffer::TryAllocate(std::size_t(rowBytes) * std::size_t(height),
+                                   PictureDescription("24-bit DIB section", width, height));
+    if (bitmap->dibStorage.empty()) return nullptr;
     BYTE* base = bitmap->dibStorage.data();
     bitmap->dibStride = bottomUp ? -rowBytes : rowBytes;
     bitmap->dibBits = bottomUp ? base + (height - 1) * rowBytes : base;

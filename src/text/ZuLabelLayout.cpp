@@ -367,7 +367,7 @@ void TZuLayoutWalk::RecordLink(double Width) {
 void TZuLayoutWalk::DrawPiece() {
   String text = FPieceText;
   const Integer next = FPieceStart + Integer(FPieceText.size());
-  if (std::size_t(next) <= T.size() && L.FTagMap.At(next) == FPieceTags) text += '\xA0';
+  if (std::size_t(next) <= T.size() && L.FTagMap.At(next) == FPieceTags) text += "\u00A0";
   L.DoDrawHtmlWord(FCanvas, text, FPieceStart, Integer(std::trunc(FX)), Integer(std::trunc(FY)),
                    FFlags);
 }

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/gdi/SystemMetrics.h"
+#include "platform/user/Rect.h"
+#include "platform/user/SystemParameters.h"
 #include "platform/user/Window.h"
 
 namespace win::backend {
@@ -55,18 +58,37 @@ std::unique_ptr<SdlBackend> SdlBackend::Create() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   // Characters come from the keys (TranslateMessage), not from an input method.
   SDL_StopTextInput();
-  return std::unique_ptr<SdlBackend>(new SdlBackend());
+  std::unique_ptr<SdlBackend> backend(new SdlBackend());
+  backend->TakeDisplayMetrics();
+  return backend;
 }
 
 SdlBackend::~SdlBackend() {
   if (&Current() == this) Install(nullptr);
-  for (auto& [hwnd, view] : FViews) {
-    if (view.texture) SDL_DestroyTexture(view.texture);
-    if (view.renderer) SDL_DestroyRenderer(view.renderer);
-    SDL_DestroyWindow(view.window);
-  }
+  for (auto& [hwnd, view] : FViews) CloseWindow(view);
   for (auto& [shape, cursor] : FCursors) SDL_FreeCursor(cursor);
+  RestoreScreen();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Centring on the screen and maximising use the first display's size and usable area.
+void SdlBackend::TakeDisplayMetrics() {
+  FSavedScreen.width = GetSystemMetrics(SM_CXSCREEN);
+  FSavedScreen.height = GetSystemMetrics(SM_CYSCREEN);
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &FSavedScreen.workArea, 0);
+  SDL_Rect bounds, usable;
+  if (SDL_GetDisplayBounds(0, &bounds) != 0) return;
+  gdi::SetSystemMetric(SM_CXSCREEN, bounds.w);
+  gdi::SetSystemMetric(SM_CYSCREEN, bounds.h);
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = bounds;
+  RECT work{usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
+  SystemParametersInfoA(SPI_SETWORKAREA, 0, &work, 0);
+}
+
+void SdlBackend::RestoreScreen() {
+  gdi::SetSystemMetric(SM_CXSCREEN, FSavedScreen.width);
+  gdi::SetSystemMetric(SM_CYSCREEN, FSavedScreen.height);
+  SystemParametersInfoA(SPI_SETWORKAREA, 0, &FSavedScreen.workArea, 0);
 }
 
 SdlBackend::View* SdlBackend::Find(HWND hwnd) {
@@ -85,78 +107,151 @@ std::uint32_t SdlBackend::WindowId(HWND hwnd) const {
   return it == FViews.end() ? 0 : SDL_GetWindowID(it->second.window);
 }
 
-void SdlBackend::CreateTopLevel(HWND hwnd, const RECT& rect) {
+bool SdlBackend::OpenWindow(View& view) {
+  const TopLevelFrame& frame = view.frame;
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  if (!frame.caption) flags |= SDL_WINDOW_BORDERLESS;
+  if (frame.caption && frame.sizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (frame.toolWindow) flags |= SDL_WINDOW_SKIP_TASKBAR;
+  // A captionless tool window is a hint or a popup: the desktop neither frames nor focuses it.
+  if (frame.toolWindow && !frame.caption) flags |= SDL_WINDOW_TOOLTIP;
+  if (frame.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  const RECT& content = view.place.content;
+  view.window = SDL_CreateWindow(frame.title.c_str(), content.left, content.top, Width(content),
+                                 Height(content), flags);
+  if (!view.window) return false;
+  view.renderer = SDL_CreateRenderer(view.window, -1, 0);
+  if (view.renderer) return true;
+  SDL_DestroyWindow(view.window);
+  view.window = nullptr;
+  return false;
+}
+
+void SdlBackend::CloseWindow(View& view) {
+  if (view.texture) SDL_DestroyTexture(view.texture);
+  if (view.renderer) SDL_DestroyRenderer(view.renderer);
+  if (view.window) SDL_DestroyWindow(view.window);
+  view.texture = nullptr;
+  view.renderer = nullptr;
+  view.window = nullptr;
+}
+
+void SdlBackend::CreateTopLevel(HWND hwnd, const TopLevelPlace& place, const TopLevelFrame& frame) {
   DestroyTopLevel(hwnd);
   View view;
-  view.rect = rect;
-  view.window = SDL_CreateWindow("", rect.left, rect.top, Width(rect), Height(rect),
-                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
-  if (!view.window) return;
-  view.renderer = SDL_CreateRenderer(view.window, -1, 0);
-  if (!view.renderer) {
-    SDL_DestroyWindow(view.window);
-    return;
-  }
-  FViews[hwnd] = view;
+  view.place = place;
+  view.frame = frame;
+  if (OpenWindow(view)) FViews[hwnd] = view;
 }
 
 void SdlBackend::DestroyTopLevel(HWND hwnd) {
   View* view = Find(hwnd);
   if (!view) return;
-  if (view->texture) SDL_DestroyTexture(view->texture);
-  SDL_DestroyRenderer(view->renderer);
-  SDL_DestroyWindow(view->window);
+  CloseWindow(*view);
   FViews.erase(hwnd);
 }
 
-void SdlBackend::MoveTopLevel(HWND hwnd, const RECT& rect) {
+void SdlBackend::MoveTopLevel(HWND hwnd, const TopLevelPlace& place) {
   View* view = Find(hwnd);
   if (!view) return;
-  view->rect = rect;
-  SDL_SetWindowPosition(view->window, rect.left, rect.top);
-  int w = 0, h = 0;
+  view->place = place;
+  // A minimised or maximised window has the place the desktop gave it.
+  if (view->following || view->show == TopLevelShow::Minimized ||
+      view->show == TopLevelShow::Maximized)
+    return;
+  const RECT& content = place.content;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(view->window, &x, &y);
   SDL_GetWindowSize(view->window, &w, &h);
-  if (w != Width(rect) || h != Height(rect))
-    SDL_SetWindowSize(view->window, Width(rect), Height(rect));
+  if (x != content.left || y != content.top)
+    SDL_SetWindowPosition(view->window, content.left, content.top);
+  if (w != Width(content) || h != Height(content))
+    SDL_SetWindowSize(view->window, Width(content), Height(content));
 }
 
-void SdlBackend::ShowTopLevel(HWND hwnd, bool visible) {
+void SdlBackend::FrameTopLevel(HWND hwnd, const TopLevelFrame& frame) {
   View* view = Find(hwnd);
-  if (!view) return;
-  if (!visible) {
-    SDL_HideWindow(view->window);
+  if (!view || view->frame == frame) return;
+  const TopLevelFrame old = view->frame;
+  view->frame = frame;
+  // SDL cannot make a window a tooltip, or stop it being one, once it exists.
+  const bool tooltip = frame.toolWindow && !frame.caption;
+  if (tooltip != (old.toolWindow && !old.caption) || frame.toolWindow != old.toolWindow) {
+    const TopLevelShow show = view->show;
+    CloseWindow(*view);
+    view->show = TopLevelShow::Hidden;
+    if (!OpenWindow(*view)) {
+      FViews.erase(hwnd);
+      return;
+    }
+    ShowTopLevel(hwnd, show);
     return;
   }
-  char title[256] = {};
-  GetWindowTextA(hwnd, title, int(sizeof title));
-  SDL_SetWindowTitle(view->window, title);
-  SDL_ShowWindow(view->window);
+  if (frame.title != old.title) SDL_SetWindowTitle(view->window, frame.title.c_str());
+  if (frame.caption != old.caption) SDL_SetWindowBordered(view->window, SDL_bool(frame.caption));
+  if (frame.sizable != old.sizable || frame.caption != old.caption)
+    SDL_SetWindowResizable(view->window, SDL_bool(frame.caption && frame.sizable));
+  if (frame.topmost != old.topmost) SDL_SetWindowAlwaysOnTop(view->window, SDL_bool(frame.topmost));
+}
+
+void SdlBackend::ShowTopLevel(HWND hwnd, TopLevelShow show) {
+  View* view = Find(hwnd);
+  if (!view || view->show == show) return;
+  const TopLevelShow was = view->show;
+  view->show = show;
+  switch (show) {
+    case TopLevelShow::Hidden:
+      SDL_HideWindow(view->window);
+      return;
+    case TopLevelShow::Normal:
+      if (was == TopLevelShow::Hidden) {
+        SDL_ShowWindow(view->window);
+      } else {
+        SDL_RestoreWindow(view->window);
+      }
+      break;
+    case TopLevelShow::Minimized:
+      if (was == TopLevelShow::Hidden) SDL_ShowWindow(view->window);
+      SDL_MinimizeWindow(view->window);
+      break;
+    case TopLevelShow::Maximized:
+      if (was == TopLevelShow::Hidden) SDL_ShowWindow(view->window);
+      SDL_MaximizeWindow(view->window);
+      break;
+  }
   Render(*view);
 }
 
 void SdlBackend::Present(HWND hwnd, const gdi::Surface& pixels, const RECT& dirty) {
   View* view = Find(hwnd);
   if (!view || pixels.Empty()) return;
-  RECT area{std::clamp<LONG>(dirty.left, 0, pixels.width),
-            std::clamp<LONG>(dirty.top, 0, pixels.height),
-            std::clamp<LONG>(dirty.right, 0, pixels.width),
-            std::clamp<LONG>(dirty.bottom, 0, pixels.height)};
-  if (!view->texture || view->textureWidth != pixels.width ||
-      view->textureHeight != pixels.height) {
+  // The content's place in the window's pixels.
+  const RECT& window = view->place.window;
+  RECT content = view->place.content;
+  OffsetRect(&content, -window.left, -window.top);
+  content = RECT{std::clamp<LONG>(content.left, 0, pixels.width),
+                 std::clamp<LONG>(content.top, 0, pixels.height),
+                 std::clamp<LONG>(content.right, 0, pixels.width),
+                 std::clamp<LONG>(content.bottom, 0, pixels.height)};
+  const int width = content.right - content.left, height = content.bottom - content.top;
+  if (width <= 0 || height <= 0) return;
+  RECT area;
+  if (!IntersectRect(&area, &dirty, &content)) area = RECT{};
+  if (!view->texture || view->textureWidth != width || view->textureHeight != height) {
     if (view->texture) SDL_DestroyTexture(view->texture);
     // The fourth byte of the window's pixels is not alpha: show every pixel opaque.
     view->texture = SDL_CreateTexture(view->renderer, SDL_PIXELFORMAT_RGB888,
-                                      SDL_TEXTUREACCESS_STREAMING, pixels.width, pixels.height);
+                                      SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!view->texture) return;
-    view->textureWidth = pixels.width;
-    view->textureHeight = pixels.height;
-    area = RECT{0, 0, pixels.width, pixels.height};
+    view->textureWidth = width;
+    view->textureHeight = height;
+    area = content;
   }
   if (area.left >= area.right || area.top >= area.bottom) return;
   // SDL wants rows that run downwards; a bottom-up surface goes in one row at a time.
   const int rows = pixels.stride > 0 ? area.bottom - area.top : 1;
   for (LONG y = area.top; y < area.bottom; y += rows) {
-    const SDL_Rect r{area.left, y, area.right - area.left, rows};
+    const SDL_Rect r{area.left - content.left, y - content.top, area.right - area.left, rows};
     SDL_UpdateTexture(view->texture, &r, pixels.Row(y) + area.left,
                       int(pixels.stride > 0 ? pixels.stride : -pixels.stride));
   }

@@ -1,9 +1,13 @@
 #pragma once
-// Real windows, input and sound through SDL2. Each top-level window is a borderless SDL window at
-// the window's screen rectangle (the window system draws its own frame and caption) showing the
-// pixels the window presented. SDL's mouse, wheel and key events enter the window system's input
-// path; characters come from the keys through TranslateMessage. Time is the steady clock.
-
+// Real windows, input and sound through SDL2. Each top-level window is an SDL window. A window
+// with a caption is an ordinary window of the desktop: the desktop draws its frame and title bar
+// (the title is the window text), the SDL window shows the content inside the window system's
+// frame at the content's screen place, and moving, resizing, minimising, maximising and closing it
+// reach the window system as SetWindowPos, ShowWindow and WM_SYSCOMMAND. A window without a
+// caption is a borderless SDL window showing the whole window rectangle; a captionless tool window
+// (a hint) is a tooltip the desktop leaves alone. SDL's mouse, wheel and key events enter the
+// window system's input path; characters come from the keys through TranslateMessage. Time is the
+// steady clock. While it runs, the screen metrics and the work area are the display's.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -31,10 +35,11 @@ class SdlBackend final : public Backend {
 
   Clock& GetClock() override { return FClock; }
   bool HasDisplay() const override { return true; }
-  void CreateTopLevel(HWND hwnd, const RECT& rect) override;
+  void CreateTopLevel(HWND hwnd, const TopLevelPlace& place, const TopLevelFrame& frame) override;
   void DestroyTopLevel(HWND hwnd) override;
-  void MoveTopLevel(HWND hwnd, const RECT& rect) override;
-  void ShowTopLevel(HWND hwnd, bool visible) override;
+  void MoveTopLevel(HWND hwnd, const TopLevelPlace& place) override;
+  void FrameTopLevel(HWND hwnd, const TopLevelFrame& frame) override;
+  void ShowTopLevel(HWND hwnd, TopLevelShow show) override;
   void Present(HWND hwnd, const gdi::Surface& pixels, const RECT& dirty) override;
   void SetCursorShape(WORD cursorId) override;
   bool PlaySound(const SoundRequest& request) override { return FSound.Play(request); }
@@ -59,18 +64,36 @@ class SdlBackend final : public Backend {
     SDL_Texture* texture = nullptr;
     int textureWidth = 0;
     int textureHeight = 0;
-    RECT rect;  // as the window system has it, screen coordinates
+    TopLevelPlace place;  // as the window system has it
+    TopLevelFrame frame;
+    TopLevelShow show = TopLevelShow::Hidden;  // as the desktop was last asked or told
+    // The window system is taking over the desktop's geometry: nothing goes back.
+    bool following = false;
+  };
+  // The screen as it was before the display's size replaced it.
+  struct SavedScreen {
+    int width = 0;
+    int height = 0;
+    RECT workArea;
   };
 
   SdlBackend() = default;
   View* Find(HWND hwnd);
   HWND FindByWindowId(std::uint32_t id) const;
+  bool OpenWindow(View& view);
+  void CloseWindow(View& view);
   void Render(View& view);
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(const SDL_Event& event);
+  void HandleStateEvent(HWND hwnd, View& view, TopLevelShow show);
+  void FollowDesktop(HWND hwnd);
+  void CloseMainWindows();
   void InjectPointer(HWND hwnd, int x, int y, MouseAction action, MouseButton button);
+  void TakeDisplayMetrics();
+  void RestoreScreen();
 
   SteadyClock FClock;
+  SavedScreen FSavedScreen;
   SdlSound FSound;
   std::map<HWND, View> FViews;
   std::map<int, SDL_Cursor*> FCursors;  // by SDL_SystemCursor

@@ -8,6 +8,7 @@
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DcApi.h"
+#include "platform/gdi/LastError.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/ObjectApi.h"
 #include "platform/gdi/Pixel.h"
@@ -153,6 +154,7 @@ void TBitmap::Assign(TPersistent* Source) {
 
 win::HBITMAP TBitmap::MakeHandle(Integer AWidth, Integer AHeight, TPixelFormat Format) const {
   if (AWidth <= 0 || AHeight <= 0) return nullptr;
+  win::SetLastError(win::ERROR_SUCCESS);
   win::HBITMAP handle = nullptr;
   if (Format == pf1bit) {
     handle = win::CreateBitmap(AWidth, AHeight, 1, 1, nullptr);
@@ -164,7 +166,13 @@ win::HBITMAP TBitmap::MakeHandle(Integer AWidth, Integer AHeight, TPixelFormat F
     void* bits = nullptr;
     handle = win::CreateDIBSection(nullptr, &info, win::DIB_RGB_COLORS, &bits, nullptr, 0);
   }
-  if (!handle) throw EOutOfResources("Cannot create a bitmap of this size");
+  if (!handle) {
+    if (win::GetLastError() == win::ERROR_NOT_ENOUGH_MEMORY) {
+      throw EOutOfResources(win::gdi::LastSurfaceRefusal());
+    }
+    throw EOutOfResources("Cannot create a bitmap of " + std::to_string(AWidth) + " x " +
+                          std::to_string(AHeight) + " pixels");
+  }
   return handle;
 }
 
