@@ -47,6 +47,7 @@ const TPackageModule kModules[] = {
     {RegisterChartClasses, nullptr},
     {RegisterTextClasses, nullptr},
     {RegisterLabelClasses, nullptr},
+    {RegisterPanelClasses, nullptr},
     {RegisterPageClasses, nullptr},
     {RegisterCategoryClasses, nullptr},
     {RegisterPanelClasses, nullptr},

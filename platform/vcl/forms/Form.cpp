@@ -426,6 +426,15 @@ void TCustomForm::CMDialogKey(TMessage& Message) {
   TWinControl::CMDialogKey(Message);
 }
 
+void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  TWinControl::GetChildren(Proc, Root);
+  if (Root != this) return;
+  for (Integer i = 0; i < GetComponentCount(); ++i) {
+    TComponent* owned = GetComponent(i);
+    if (!owned->HasParent()) Proc(owned);
+  }
+}
+
 // ---- Painting and the message table
 
 void TCustomForm::PaintWindow(win::HDC DC) {

@@ -88,6 +88,9 @@ class TCustomForm : public TWinControl {
   void SetVisible(bool Value) override;
   void SetFocus() override;
   bool CanFocus() const override;
+  // As the root of a form file, also the components the form owns that have no parent
+  // (styles, image lists), after its controls.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
   TWinControl* GetActiveControl() const { return FActiveControl; }
   // Raises EInvalidOperation "Cannot focus a disabled or invisible window" for a control of

@@ -39,6 +39,17 @@ TEST_F(GeometryTest, ASizeChangeResizesOnceBeforeSetBoundsReturns) {
   EXPECT_EQ(graphic->Resizes, graphicBefore + 1);
 }
 
+TEST_F(GeometryTest, AWindowedControlWithoutAWindowHearsOfItsNewSizeToo) {
+  auto* windowed = new TTestWinControl(nullptr);
+  const int before = windowed->Resizes;
+  windowed->SetBounds(0, 0, 80, 40);
+  EXPECT_FALSE(windowed->HandleAllocated());
+  EXPECT_EQ(windowed->Resizes, before + 1);
+  windowed->SetLeft(9);
+  EXPECT_EQ(windowed->Resizes, before + 1);
+  windowed->Free();
+}
+
 TEST_F(GeometryTest, ClientCoordinatesMapThroughTheParents) {
   TForm* form = ShowForm(300, 200, 100, 50);
   auto* panel = new TTestWinControl(form);
