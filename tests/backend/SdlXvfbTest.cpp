@@ -48,9 +48,12 @@ class SdlXvfbTest : public ::testing::TestWithParam<bool> {
     environment_.Set("DISPLAY", xvfb_.Display());
     environment_.Set("SDL_VIDEODRIVER", "x11");
     environment_.Set("ZU_SDL_RENDERER", GetParam() ? "1" : "0");
-    // Xvfb has no GPU: SDL's software renderer keeps the GL driver (and what it keeps allocated
-    // until exit) out of the test.
-    if (GetParam()) environment_.Set("SDL_RENDER_DRIVER", "software");
+    // Xvfb has no GPU: SDL's software renderer drawing into the plain X framebuffer keeps the GL
+    // driver (and what it keeps allocated until exit) out of the test.
+    if (GetParam()) {
+      environment_.Set("SDL_RENDER_DRIVER", "software");
+      environment_.Set("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    }
     sdl_ = SdlBackend::Create();
     ASSERT_NE(sdl_, nullptr) << "SDL video does not start on " << xvfb_.Display();
     backend::Install(sdl_.get());

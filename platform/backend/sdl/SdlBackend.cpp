@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/user/Painting.h"
