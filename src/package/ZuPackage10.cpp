@@ -13,6 +13,7 @@
 #include "src/foundation/ZuCommon.h"
 #include "src/foundation/ZuScrollWindow.h"
 #include "src/foundation/ZuUtils.h"
+#include "src/listview/ZuListViewClasses.h"
 #include "src/text/ZuLabel.h"
 #include "src/text/ZuTextClasses.h"
 
@@ -40,6 +41,7 @@ void InitializePackage() {
   RegisterChartClasses();
   RegisterTextClasses();
   RegisterLabelClasses();
+  RegisterListViewClasses();
   RegisterChartClasses();
 }
 
