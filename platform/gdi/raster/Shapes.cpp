@@ -329,13 +329,20 @@ Region PolylineStroke(std::span<const POINT> points, int penWidth) {
     for (const POINT& p : points) line.push_back({double(p.x), double(p.y)});
     return StrokePolylines(std::span(&line, 1), penWidth);
   }
-  if (points.size() == 2) return CosmeticLine(points[0], points[1]);
+  // Straight segments join as rectangles, whatever their length; only slanted ones are listed
+  // pixel by pixel.
+  Region straight;
   std::vector<POINT> pixels;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    if (std::optional<Region> line = AxisAlignedLine(points[i], points[i + 1])) {
+      straight |= *line;
+      continue;
+    }
     const std::vector<POINT> segment = CosmeticLinePoints(points[i], points[i + 1]);
     pixels.insert(pixels.end(), segment.begin(), segment.end());
   }
-  return PointsRegion(std::move(pixels));
+  if (pixels.empty()) return straight;
+  return straight | PointsRegion(std::move(pixels));
 }
 
 Region PolygonStroke(std::span<const POINT> points, int penWidth) {
