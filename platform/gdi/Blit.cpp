@@ -178,11 +178,23 @@ void PrefetchColumns(const StretchJob& job, std::pair<LONG, LONG> rows, std::siz
   }
 }
 
-// Runs a blit over the destination's clip rectangles, rows in the order WalksUpwards chooses,
-// each row in pieces of at most kPrefetchStep pixels: op(surface row, row index, first column
-// index, end column index, surface column). Before each piece it asks for the source pixels the
-// same piece of the next row reads, which then arrive while this row is drawn: the processor's
-// own prefetchers start afresh at every row.
+// The source pixels an axis reads.
+std::size_t SourceSpan(const BlitAxis& axis) {
+  return std::size_t(std::max(axis.mapEnd.front(), axis.mapEnd.back()) -
+                     std::min(axis.map.front(), axis.map.back()));
+}
+
+// Whether the blit reads more than the caches are taken to hold.
+bool ReadsFromMemory(const StretchJob& job) {
+  return job.src && SourceSpan(job.columns) * SourceSpan(job.rows) * sizeof(Pixel) >
+                        gdi::kCachedBytes;
+}
+
+// Runs a blit over the destination's clip rectangles, rows in the order WalksUpwards chooses:
+// op(surface row, row index, first column index, end column index, surface column), each row in
+// pieces of at most kPrefetchStep pixels. A blit that reads from memory asks before each piece
+// for the source pixels the same piece of the next row reads, which then arrive while this row
+// is drawn: the processor's own prefetchers start afresh at every row.
 template <class PieceOp>
 void ForEachDestinationPiece(const StretchJob& job, PieceOp&& op) {
   const BlitAxis& columns = job.columns;
@@ -191,10 +203,11 @@ void ForEachDestinationPiece(const StretchJob& job, PieceOp&& op) {
   const RECT area{columns.first, rows.first, columns.first + columns.count,
                   rows.first + rows.count};
   const bool upwards = WalksUpwards(job);
+  const bool prefetch = ReadsFromMemory(job);
   const auto visitRow = [&](const RECT& r, LONG y) {
     const std::size_t rowIndex = std::size_t(y - rows.first);
-    const std::pair<LONG, LONG> next = job.src ? NextSourceRows(job, rowIndex)
-                                               : std::pair<LONG, LONG>{0, 0};
+    const std::pair<LONG, LONG> next =
+        prefetch ? NextSourceRows(job, rowIndex) : std::pair<LONG, LONG>{0, 0};
     const std::size_t end = std::size_t(r.right - columns.first);
     for (std::size_t i0 = std::size_t(r.left - columns.first); i0 < end; i0 += kPrefetchStep) {
       const std::size_t i1 = std::min(end, i0 + kPrefetchStep);

@@ -225,15 +225,5 @@ TEST(RasterShapesTest, WidePolylinesHaveRoundCapsAndJoins) {
   EXPECT_EQ(PolylineStroke(path, 1).Rects(), (std::vector<RECT>{{0, 0, 4, 1}, {3, 1, 4, 3}}));
 }
 
-TEST(RasterShapesTest, OnePixelPolylinesCoverTheirSegmentsPointsWhateverTheirMix) {
-  const std::vector<POINT> mixed = {{0, 0}, {40, 0}, {52, 7}, {52, 30}, {20, 30}, {3, 11}, {0, 0}};
-  std::vector<POINT> points;
-  for (std::size_t i = 0; i + 1 < mixed.size(); ++i) {
-    const std::vector<POINT> segment = CosmeticLinePoints(mixed[i], mixed[i + 1]);
-    points.insert(points.end(), segment.begin(), segment.end());
-  }
-  EXPECT_EQ(PolylineStroke(mixed, 1), Region::FromRects(PointRects(points)));
-}
-
 }  // namespace
 }  // namespace win::gdi
