@@ -12,6 +12,9 @@ using vcl::Integer;
 
 namespace {
 
+// How many graph heights a point's y may lie beyond the graph.
+constexpr Int64 kFarOutside = 16;
+
 // A divisor of the colour percentages; a plot without height must not divide by zero.
 Integer AtLeastOne(Integer Value) { return std::max(1, Value); }
 
@@ -85,8 +88,11 @@ void TZuGridValue::DrawInPlot(vcl::TCanvas* Canvas) {
   FPlotHeight = height - top - bottom - 2;
   FTopBevel = top;
   const Int64 rise = Int64(FDynamicValue) * FPlotHeight / 100;
-  // Everything outside 0..Height is clipped away; keeping y there bounds the line walk.
-  const Integer y = Integer(std::clamp<Int64>(height - bottom - 1 - rise, 0, std::max(0, height)));
+  // Outside the plot the line is clipped away but its y is kept, so that the next line starts
+  // there. Only a y so far outside that no sensible value reaches it is held back, which bounds
+  // the line walk of a huge value.
+  const Int64 far = kFarOutside * Int64(std::max(1, height));
+  const Integer y = Integer(std::clamp<Int64>(height - bottom - 1 - rise, -far, height + far));
 
   FCanvas = Canvas;
   if (FBarShowLine) {

@@ -59,6 +59,23 @@ TEST_F(MarkupLabelTest, WordWrapKeepsAnOverlongWordAndDropsTheBlankThatWouldNotF
   EXPECT_EQ(exact->GetTextBounds().right, Measure("a b").cx);
 }
 
+// The inner text follows the caption at once, on a shown label as on a hidden one or one
+// without a parent, before any paint.
+TEST_F(MarkupLabelTest, InnerTextAnswersTheCurrentCaptionAtOnce) {
+  TTestLabel* shown = Place("<b>old</b>");
+  Shot(shown);
+  auto* hidden = new TTestLabel(FForm);
+  hidden->SetParent(FForm);
+  hidden->SetVisible(false);
+  auto* alone = new TTestLabel(FForm);
+  for (TTestLabel* label : {shown, hidden, alone}) {
+    // Without auto size nothing measures the new caption before the next paint.
+    label->SetAutoSize(false);
+    label->SetCaption("<i>new</i> text<br>here");
+    EXPECT_EQ(label->GetInnerText(), "new texthere");
+  }
+}
+
 TEST_F(MarkupLabelTest, ColourEntriesNestWithTheOuterRunWinningAndCloseOnAnyClosingFontTag) {
   TTestLabel* label = Place(
       "<font color=\"clRed\">a<font color=\"clBlue\">b</font>c</font>d"
