@@ -48,6 +48,11 @@ TEST(ReadmeProgram, WithADisplayItRunsUntilTheBoundButtonClosesIt) {
   environment.Set("ZU_BACKEND", "sdl");
   environment.Set("SDL_VIDEODRIVER", "x11");
   environment.Set("SDL_RENDER_DRIVER", "software");
+  // Under the leak checker: the system's D-Bus library, which SDL's video start-up uses, keeps
+  // what it read until the process ends (the test programs carry the same suppression).
+  const std::string suppressions = backendtest::TempPath("readme-lsan.txt");
+  std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+  environment.Set("LSAN_OPTIONS", "suppressions=" + suppressions);
   // The program runs in the background (ended by timeout should the click fail); once its
   // window is up, a click on the Close button
   // (client point 270, 96) must end it through CloseButtonClick, or the test's time runs out.
@@ -69,6 +74,7 @@ TEST(ReadmeProgram, WithADisplayItRunsUntilTheBoundButtonClosesIt) {
   ASSERT_TRUE(status.has_value()) << "the program did not end after the click: " << said;
   EXPECT_EQ(*status, 0) << said;
   EXPECT_EQ(said.find("hello.png"), std::string::npos) << "a display was there: " << said;
+  std::filesystem::remove(suppressions);
 }
 
 }  // namespace
