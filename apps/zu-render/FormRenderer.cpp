@@ -21,10 +21,14 @@ void RequireFormRoot(const vcl::TFormFileObject& root, const std::string& formNa
                         root.ClassName + ", which is not a form (TForm or a descendant)");
 }
 
+// The client area is what the picture shows. Checked once the file is read and before Loaded,
+// which in the designer already makes the form's window.
 void RequireDrawableSize(const TCustomForm& form, std::int32_t maxSide) {
-  if (form.GetWidth() <= maxSide && form.GetHeight() <= maxSide) return;
-  throw RenderError("the form is " + std::to_string(form.GetWidth()) + " x " +
-                    std::to_string(form.GetHeight()) + " pixels; zu-render draws forms of up to " +
+  const vcl::Integer width = form.GetClientWidth();
+  const vcl::Integer height = form.GetClientHeight();
+  if (width <= maxSide && height <= maxSide) return;
+  throw RenderError("the form's client area is " + std::to_string(width) + " x " +
+                    std::to_string(height) + " pixels; zu-render draws forms of up to " +
                     std::to_string(maxSide) + " pixels on each side");
 }
 
@@ -78,12 +82,14 @@ std::vector<std::uint8_t> FormRenderer::Render(std::string_view text, const std:
                                                const RenderSettings& settings) {
   vcl::TFormReadOptions options;
   options.Designing = settings.Design;
+  options.BeforeLoaded = [&settings](vcl::TComponent* root) {
+    RequireDrawableSize(*static_cast<TCustomForm*>(root), settings.MaxSide);
+  };
   const vcl::TFormFileObject tree = vcl::ParseFormFile(text, formName, options.Limits);
   RequireFormRoot(tree, formName);
   auto* form = static_cast<TCustomForm*>(
       vcl::ReadComponentFromTree(tree, formName, nullptr, vcl::Application, options));
   FormLifetime lifetime(form);
-  RequireDrawableSize(*form, settings.MaxSide);
 
   RunFailure failure;
   form->Show();

@@ -21,7 +21,8 @@ struct RenderSettings {
   // Read the form for design: csDesigning on every component.
   bool Design = false;
   std::optional<std::uint32_t> TicksMs;
-  // Larger forms are refused rather than drawn: every pixel is kept several times over.
+  // Forms whose client area is larger are refused rather than drawn: every pixel is kept several
+  // times over.
   std::int32_t MaxSide = 8192;
 };
 
@@ -34,7 +35,8 @@ class FormRenderer {
 
   // The PNG file's bytes. Form-file errors raise the reader's exceptions, whose messages start
   // with "formName:line:column:"; a root object that is not a form raises EReadError at its
-  // position; a form wider or taller than settings.MaxSide, an exception raised while the form
+  // position; a client area wider or taller than settings.MaxSide (checked before any window is
+  // made, also for the designer), an exception raised while the form
   // runs (painting, timers) and an empty client area raise RenderError.
   std::vector<std::uint8_t> Render(std::string_view text, const std::string& formName,
                                    const RenderSettings& settings);

@@ -19,6 +19,7 @@
 // exception), with "file:line:column: message". The components created up to the error are
 // freed; an existing root keeps the properties assigned before it.
 
+#include <functional>
 #include <string_view>
 
 #include "platform/classes/Component.h"
@@ -32,6 +33,9 @@ struct TFormReadOptions {
   // Reads for the designer: csDesigning on every component.
   bool Designing = false;
   TFormFileLimits Limits;
+  // Runs on the root once every property and reference of the file is set, before any Loaded:
+  // the caller may refuse what the file asks for (by raising) before windows are made for it.
+  std::function<void(TComponent* root)> BeforeLoaded;
 };
 
 // Returns the root: `root` itself, or the component created for the file's root object.

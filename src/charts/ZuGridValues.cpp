@@ -6,6 +6,7 @@
 #include "platform/gdi/ObjectApi.h"
 #include "platform/gdi/RegionApi.h"
 #include "platform/gdi/raster/LineDda.h"
+#include "platform/rtl/Saturate.h"
 #include "src/charts/ZuGrid.h"
 
 namespace zu {
@@ -75,16 +76,18 @@ void TZuGridValue::Draw(vcl::TCanvas* Canvas) {
   const Integer top = grid->GetTopBevelHeight();
   const Integer bottom = grid->GetBottomBevelHeight();
 
-  win::HRGN clip = win::CreateRectRgn(0, top + 1, grid->GetBitmapWidth(), height - bottom);
+  win::HRGN clip = win::CreateRectRgn(0, vcl::AddSaturated(top, 1), grid->GetBitmapWidth(),
+                                      vcl::SubtractSaturated(height, bottom));
   win::SelectClipRgn(Canvas->GetHandle(), clip);
   Canvas->GetPen()->SetWidth(FLineThickness);
 
   if (FDynamicValue > 100) FDynamicValue = 100;
-  FPlotHeight = height - top - bottom - 2;
+  FPlotHeight = vcl::ClampToInteger(Int64(height) - top - bottom - 2);
   FTopBevel = top;
   const Int64 rise = Int64(FDynamicValue) * FPlotHeight / 100;
   // Everything outside 0..Height is clipped away; keeping y there bounds the line walk.
-  const Integer y = Integer(std::clamp<Int64>(height - bottom - 1 - rise, 0, std::max(0, height)));
+  const Integer y =
+      Integer(std::clamp<Int64>(Int64(height) - bottom - 1 - rise, 0, std::max(0, height)));
 
   FCanvas = Canvas;
   if (FBarShowLine) {
@@ -100,8 +103,8 @@ void TZuGridValue::Draw(vcl::TCanvas* Canvas) {
 }
 
 void TZuGridValue::DrawLine(const TZuGrid& Grid, Integer Y) {
-  const Integer endX = Grid.GetWidth() - 1;
-  const Integer startX = endX - Grid.GetMoveDelta();
+  const Integer endX = vcl::SubtractSaturated(Grid.GetWidth(), 1);
+  const Integer startX = vcl::SubtractSaturated(endX, Grid.GetMoveDelta());
   FCanvas->MoveTo(startX, FLastY);
   if (FLastY == Y) {
     FCanvas->GetPen()->SetColor(PointColor(FLastY));
@@ -118,17 +121,20 @@ void TZuGridValue::DrawBar(const TZuGrid& Grid, Integer Y) {
   }
   FBarCounter = 1;
   const Integer width = Grid.GetWidth();
-  const Integer base = Grid.GetHeight() - Grid.GetBottomBevelHeight() - 1;
+  const Int64 base = Int64(Grid.GetHeight()) - Grid.GetBottomBevelHeight() - 1;
   // The bar reaches up to the new point, or to the previous one when the new y (pixels) is
   // smaller than the value (percent).
   const Integer barTop = Y < FDynamicValue ? FLastY : Y;
-  const Integer group = std::max<Integer>(1, FLineThickness);
-  for (Integer e = base, row = 0; e >= barTop + Grid.GetTopBevelHeight() + 1; --e, ++row) {
-    if ((row / group) % 2 != 0) continue;
-    const Integer percent = Integer(100 - Int64(e) * 100 / AtLeastOne(base));
+  const Int64 group = std::max<Integer>(1, FLineThickness);
+  // Only the rows of the bitmap can show a line.
+  const Int64 first = std::min<Int64>(base, Grid.GetBitmap()->GetHeight() - 1);
+  const Int64 last = std::max<Int64>(Int64(barTop) + Grid.GetTopBevelHeight() + 1, 0);
+  for (Int64 e = first; e >= last; --e) {
+    if (((base - e) / group) % 2 != 0) continue;
+    const Integer percent = Integer(100 - e * 100 / AtLeastOne(vcl::ClampToInteger(base)));
     FCanvas->GetPen()->SetColor(GetGradientColor(FBottomShowLineColor, FTopShowLineColor, percent));
-    FCanvas->MoveTo(width - FBarThickness - 1, e);
-    FCanvas->LineTo(width - 2, e);
+    FCanvas->MoveTo(vcl::SubtractSaturated(width, FBarThickness + 1), Integer(e));
+    FCanvas->LineTo(vcl::SubtractSaturated(width, 2), Integer(e));
   }
 }
 
