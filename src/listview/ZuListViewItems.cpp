@@ -18,10 +18,12 @@ TZuSectionItem::TZuSectionItem(vcl::TCollection* Collection) : vcl::TCollectionI
   SetCaption(ClassName() + vcl::IntToStr(GetIndex()));
 }
 
-TZuSectionItem::~TZuSectionItem() {
+TZuSectionItem::~TZuSectionItem() { vcl::FreeAndNil(FSubItems); }
+
+void TZuSectionItem::BeforeDestruction() {
   if (FSelectionSlot >= 0)
     if (TZuCustomListView* view = GetOwnerControl()) view->RemoveSelectedItem(this);
-  vcl::FreeAndNil(FSubItems);
+  vcl::TCollectionItem::BeforeDestruction();
 }
 
 TZuSectionItems* TZuSectionItem::GetItems() const {

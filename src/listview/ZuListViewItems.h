@@ -49,6 +49,8 @@ class TZuSectionItem : public vcl::TCollectionItem {
   explicit TZuSectionItem(vcl::TCollection* Collection);
   // Leaves the list view's selection.
   ~TZuSectionItem() override;
+  // Leaves the selection while the item still knows its list view.
+  void BeforeDestruction() override;
 
   // From another item: Caption, Checked and ImageIndex through their setters, Tag and the
   // sub-items copied; Selected is not copied.

@@ -90,15 +90,46 @@ std::string Bounds4(const std::string& left, const std::string& top, const std::
          "\n";
 }
 
-std::string Repeated(const std::string& piece, std::size_t bytes) {
-  std::string text;
-  while (text.size() < bytes) text += piece;
-  return text;
+std::string Sized(const std::string& className, const std::string& extra) {
+  return Form(Object("Control1", className, Bounds4("0", "0", "1000000000", "1000000000") + extra));
 }
 
 const FormCase kFormCases[] = {
     {"PanelAtTheCoordinateExtremes",
      [] { return Form(Object("Panel1", "TPanel", Bounds4(kMin, kMin, kMax, kMax))); }, nullptr},
+    {"PanelWithBevelsWiderThanItself",
+     [] {
+       return Form(Object("Panel1", "TPanel",
+                          Bounds4("0", "0", "100", "50") +
+                              "BevelInner = bvLowered\nBevelWidth = 100000\nBorderWidth = 100000\n"));
+     },
+     nullptr},
+    {"PanelWithTheLargestBevels",
+     [] {
+       return Form(Object("Panel1", "TPanel",
+                          Bounds4("0", "0", "100", "50") + "BevelInner = bvLowered\nBevelWidth = " +
+                              kMax + "\nBorderWidth = " + kMax + "\n"));
+     },
+     nullptr},
+    {"GigaPixelMarkupLabel", [] { return Sized("TZuLabel", "Caption = '<b>big</b> label'\nAutoSize = False\n"); },
+     nullptr},
+    {"GigaPixelSmoothLabel",
+     [] { return Sized("TZuSmoothLabel", "Caption = 'big'\nAutoSize = False\nQuality = smMMXSmoothing4x\n"); },
+     nullptr},
+    // The graph and the meter keep a picture of their whole size: one that size is refused.
+    {"GigaPixelGraph", [] { return Sized("TZuGrid", ""); }, "1000000050 x 1000000000 bitmap"},
+    {"GigaPixelMeter", [] { return Sized("TZuSimpleGrid", ""); }, "1000000000 x 1000000000 bitmap"},
+    {"TallestMeter",
+     [] { return Form(Object("Meter1", "TZuSimpleGrid", Bounds4("0", "0", "50", kMax))); },
+     "50 x 2147483647 bitmap"},
+    {"MeterOverThePictureMemory",
+     [] { return Form(Object("Meter1", "TZuSimpleGrid", Bounds4("0", "0", "30000", "30000"))); },
+     "picture memory"},
+    {"FormOf40000Squared",
+     [] {
+       return "object Form1: TForm\n  ClientWidth = 40000\n  ClientHeight = 40000\nend\n";
+     },
+     "40000"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileForm,
