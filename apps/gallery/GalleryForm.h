@@ -12,6 +12,7 @@
 
 #include "apps/gallery/ProcessorLoad.h"
 #include "platform/vcl/forms/Form.h"
+#include "src/category/ZuCategoryItems.h"
 
 namespace gallery {
 
@@ -47,6 +48,8 @@ class TGalleryForm : public vcl::TForm {
   void IntervalButtonClick(vcl::TObject* Sender);
   // A speed button that stays down: while it is down, every smooth label casts a shadow.
   void ShadowButtonClick(vcl::TObject* Sender);
+  // The category chosen in a group shows the panel beside it whose Tag is the category's.
+  void CategoryClick(vcl::TObject* Sender, zu::TZuCategoryGroupItem* Category);
 
  protected:
   void Dispatch(vcl::TMessage& Message) override;
