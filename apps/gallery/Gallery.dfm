@@ -580,6 +580,222 @@ object GalleryForm: TGalleryForm
         LabelType = ltLink
       end
     end
+    object CategoriesPage: TTabSheet
+      Caption = 'Categories'
+      object CategoriesGroup: TZuCategoryGroup
+        Left = 0
+        Top = 0
+        Width = 160
+        Height = 444
+        CategoryHeight = 24
+        CategoryOffset = 6
+        CategorySpacing = 4
+        BodyColor = clWhite
+        PlaySound = True
+        AllowAllUp = False
+        OnCategoryClick = CategoryClick
+        Categories = <
+          item
+            Tag = 1
+            Visible = True
+            Caption = 'Owner-drawn buttons'
+            ImageIndex = -1
+            Enabled = True
+            Selected = True
+          end
+          item
+            Tag = 2
+            Visible = True
+            Caption = 'A latching group'
+            ImageIndex = -1
+            Enabled = True
+            Selected = False
+          end
+          item
+            Tag = 3
+            Visible = True
+            Caption = 'Looks of the categories'
+            ImageIndex = -1
+            Enabled = True
+            Selected = False
+          end
+          item
+            Visible = True
+            Caption = 'A disabled category'
+            ImageIndex = -1
+            Enabled = False
+            Selected = False
+          end>
+      end
+      object ButtonsPanel: TPanel
+        Tag = 1
+        Left = 160
+        Top = 0
+        Width = 480
+        Height = 444
+        Align = alClient
+        BevelOuter = bvNone
+        Caption = ''
+        object OwnerDrawnCaption: TLabel
+          Left = 16
+          Top = 12
+          Caption = 'Captions in the colour of each state; every click plays the click sound'
+        end
+        object PlainZuButton: TZuButton
+          Left = 16
+          Top = 40
+          Width = 140
+          Height = 30
+          Caption = 'Normal, hot, down'
+          PushButton = False
+          ColorNormal = clBlack
+          ColorHilite = clBlue
+          ColorDown = clRed
+          ColorNormalFocused = clNavy
+          ColorHiliteFocused = clBlue
+          ColorDownFocused = clRed
+        end
+        object LeftZuButton: TZuButton
+          Left = 168
+          Top = 40
+          Width = 140
+          Height = 30
+          Alignment = taLeftJustify
+          Margin = 10
+          Caption = 'Left aligned'
+          PushButton = False
+          ColorHilite = clGreen
+        end
+        object DisabledZuButton: TZuButton
+          Left = 320
+          Top = 40
+          Width = 140
+          Height = 30
+          Caption = 'Disabled'
+          Enabled = False
+          ColorDisabled = clGray
+        end
+        object FocusZuButton: TZuButton
+          Left = 16
+          Top = 84
+          Width = 140
+          Height = 30
+          Caption = 'Wide focus insets'
+          PushButton = False
+          FocusLeft = 5
+          FocusTop = 5
+          FocusRight = 5
+          FocusBottom = 5
+        end
+        object QuietZuButton: TZuButton
+          Left = 168
+          Top = 84
+          Width = 140
+          Height = 30
+          Caption = 'No sound'
+          PushButton = False
+          PlaySound = False
+        end
+      end
+      object PushPanel: TPanel
+        Tag = 2
+        Left = 160
+        Top = 0
+        Width = 480
+        Height = 444
+        Align = alClient
+        BevelOuter = bvNone
+        Caption = ''
+        Visible = False
+        object PushCaption: TLabel
+          Left = 16
+          Top = 12
+          Caption = 'Pushing one button of the group releases the other'
+        end
+        object FirstPushButton: TZuButton
+          Left = 16
+          Top = 40
+          Width = 100
+          Height = 30
+          Caption = 'First'
+          GroupIndex = 1
+          ColorDown = clMaroon
+        end
+        object SecondPushButton: TZuButton
+          Left = 124
+          Top = 40
+          Width = 100
+          Height = 30
+          Caption = 'Second'
+          GroupIndex = 1
+          ColorDown = clMaroon
+        end
+        object ThirdPushButton: TZuButton
+          Left = 232
+          Top = 40
+          Width = 100
+          Height = 30
+          Caption = 'Third'
+          GroupIndex = 1
+          ColorDown = clMaroon
+        end
+      end
+      object LooksPanel: TPanel
+        Tag = 3
+        Left = 160
+        Top = 0
+        Width = 480
+        Height = 444
+        Align = alClient
+        BevelOuter = bvNone
+        Caption = ''
+        Visible = False
+        object LooksCaption: TLabel
+          Left = 16
+          Top = 12
+          Caption = 'Several may be selected: raised when selected, a round edge'
+        end
+        object LooksGroup: TZuCategoryGroup
+          Left = 16
+          Top = 36
+          Width = 200
+          Height = 200
+          Align = alNone
+          CategoryHeight = 28
+          CategoryOffset = 8
+          CategorySpacing = 6
+          BodyColor = clWhite
+          SingleSelected = False
+          SelectionParams.EdgeWidth = 12
+          States.Selected.Raised = True
+          States.Selected.BodyColor = clSkyBlue
+          States.Selected.BorderColor = clNavy
+          States.Highlited.BodyColor = clCream
+          Categories = <
+            item
+              Visible = True
+              Caption = 'Selected'
+              ImageIndex = -1
+              Enabled = True
+              Selected = True
+            end
+            item
+              Visible = True
+              Caption = 'Also selected'
+              ImageIndex = -1
+              Enabled = True
+              Selected = True
+            end
+            item
+              Visible = True
+              Caption = 'Not selected, with a caption too long for its category'
+              ImageIndex = -1
+              Enabled = True
+              Selected = False
+            end>
+        end
+      end
+    end
     object RuntimePage: TTabSheet
       Caption = 'Runtime'
       object Showcase: TRuntimeShowcase

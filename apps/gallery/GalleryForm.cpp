@@ -7,6 +7,7 @@
 #include "platform/user/Timers.h"
 #include "platform/user/WinUser.h"
 #include "platform/vcl/comctrls/PageControl.h"
+#include "platform/vcl/extctrls/Panel.h"
 #include "platform/vcl/stdctrls/Label.h"
 #include "platform/vcl/stdctrls/SpeedButton.h"
 #include "src/charts/ZuGrid.h"
@@ -130,6 +131,16 @@ vcl::Integer TGalleryForm::SamplesToFillGraphs() const {
   return samples;
 }
 
+void TGalleryForm::CategoryClick(vcl::TObject* Sender, zu::TZuCategoryGroupItem* Category) {
+  auto* group = dynamic_cast<vcl::TControl*>(Sender);
+  if (!group || !group->GetParent()) return;
+  vcl::TWinControl* page = group->GetParent();
+  for (vcl::Integer i = 0; i < page->GetControlCount(); ++i) {
+    if (auto* panel = dynamic_cast<vcl::TPanel*>(page->GetControl(i)))
+      panel->SetVisible(panel->GetTag() == Category->GetTag());
+  }
+}
+
 void TGalleryForm::Dispatch(vcl::TMessage& Message) {
   if (Message.Msg == win::WM_TIMER && Message.WParam == kSampleTimer) {
     SampleLoad();
@@ -163,6 +174,7 @@ ZU_PUBLISHED_BEGIN(TGalleryForm)
   ZU_PUBLISHED_METHOD(IntervalButtonClick);
   ZU_PUBLISHED_METHOD(ShadowButtonClick);
   ZU_PUBLISHED_METHOD(MarkupLinkClick);
+  ZU_PUBLISHED_METHOD(CategoryClick);
 ZU_PUBLISHED_END
 // clang-format on
 

@@ -12,6 +12,7 @@
 
 #include "apps/gallery/ProcessorLoad.h"
 #include "platform/vcl/forms/Form.h"
+#include "src/category/ZuCategoryItems.h"
 
 namespace gallery {
 
@@ -53,6 +54,8 @@ class TGalleryForm : public vcl::TForm {
 
   // How many samples fill the widest history of the form's value graphs.
   vcl::Integer SamplesToFillGraphs() const;
+  // The category chosen in a group shows the panel beside it whose Tag is the category's.
+  void CategoryClick(vcl::TObject* Sender, zu::TZuCategoryGroupItem* Category);
 
  protected:
   void Dispatch(vcl::TMessage& Message) override;

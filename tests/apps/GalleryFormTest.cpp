@@ -17,6 +17,7 @@
 #include "platform/vcl/stdctrls/Button.h"
 #include "platform/vcl/stdctrls/Label.h"
 #include "platform/vcl/stdctrls/SpeedButton.h"
+#include "src/category/ZuCategoryGroup.h"
 #include "src/charts/ZuGrid.h"
 #include "src/charts/ZuSimpleGrid.h"
 #include "src/package/ZuPackage10.h"
@@ -165,7 +166,7 @@ TEST_F(GalleryFormTest, TheFormFileShowsEveryFamilyInItsTellingConfigurations) {
   }
   for (const char* family :
        {"TLabel", "TButton", "TSpeedButton", "TPanel", "TPageControl", "TTabSheet", "TZuSimpleGrid",
-        "TZuGrid", "TZuSmoothLabel", "TRuntimeShowcase"})
+        "TZuGrid", "TZuSmoothLabel", "TRuntimeShowcase", "TZuCategoryGroup", "TZuButton"})
     EXPECT_TRUE(classes.count(family)) << family;
   EXPECT_EQ(meterStyles,
             (std::set<int>{zu::DS_Classic, zu::DS_Olive, zu::DS_Acid, zu::DS_XPStyle}));
@@ -279,7 +280,8 @@ TEST_F(GalleryFormTest, EveryShadowDiffersFromWhatItFallsOn) {
 TEST_F(GalleryFormTest, PagesAreChosenByCaptionOrName) {
   MakeForm(gallery::BuiltInGalleryForm());
   vcl::TPageControl& pages = Find<vcl::TPageControl>("Pages");
-  EXPECT_EQ(form_->PageCaptions(), (std::vector<vcl::String>{"Charts", "Text", "Runtime"}));
+  EXPECT_EQ(form_->PageCaptions(),
+            (std::vector<vcl::String>{"Charts", "Text", "Categories", "Runtime"}));
   EXPECT_EQ(pages.GetActivePage()->GetName(), "ChartsPage");
   EXPECT_TRUE(form_->ShowPage("text"));
   EXPECT_EQ(pages.GetActivePage()->GetName(), "TextPage");
@@ -287,6 +289,40 @@ TEST_F(GalleryFormTest, PagesAreChosenByCaptionOrName) {
   EXPECT_EQ(pages.GetActivePage()->GetName(), "RuntimePage");
   EXPECT_FALSE(form_->ShowPage("Sound"));
   EXPECT_EQ(pages.GetActivePage()->GetName(), "RuntimePage");
+}
+
+TEST_F(GalleryFormTest, TheCategoryGroupChoosesThePanelOfItsPage) {
+  ShowForm(gallery::BuiltInGalleryForm());
+  ASSERT_TRUE(form_->ShowPage("Categories"));
+  vcl::Application->ProcessMessages();
+  auto& group = Find<zu::TZuCategoryGroup>("CategoriesGroup");
+  const auto shown = [&] {
+    std::vector<vcl::String> names;
+    for (const char* name : {"ButtonsPanel", "PushPanel", "LooksPanel"})
+      if (Find<vcl::TControl>(name).GetVisible()) names.push_back(name);
+    return names;
+  };
+  EXPECT_EQ(shown(), std::vector<vcl::String>{"ButtonsPanel"});
+  const auto clickCategory = [&](vcl::Integer index) {
+    const vcl::TRect r = group.GetCategoryDrawRect(group.GetCategories()->GetItems(index));
+    const win::POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    robot_.MoveTo(group.GetHandle(), middle);
+    robot_.Click(group.GetHandle(), middle);
+    vcl::Application->ProcessMessages();
+  };
+  clickCategory(2);
+  EXPECT_EQ(shown(), std::vector<vcl::String>{"LooksPanel"});
+  clickCategory(3);  // disabled: nothing changes
+  EXPECT_EQ(shown(), std::vector<vcl::String>{"LooksPanel"});
+  clickCategory(1);
+  EXPECT_EQ(shown(), std::vector<vcl::String>{"PushPanel"});
+  ASSERT_EQ(backend_.Sounds().size(), 2u);
+  EXPECT_EQ(backend_.Sounds()[0].name, "#1001");
+
+  auto& looks = Find<zu::TZuCategoryGroup>("LooksGroup");
+  EXPECT_FALSE(looks.GetSingleSelected());
+  EXPECT_TRUE(looks.GetCategories()->GetItems(0)->GetSelected());
+  EXPECT_TRUE(looks.GetCategories()->GetItems(1)->GetSelected());
 }
 
 }  // namespace
