@@ -221,6 +221,7 @@ class TZuCustomListView : public TZuScrollingWinControl {
   void HeaderDrawSection(vcl::TObject* Sender, TZuListViewHeaderSection* Section,
                          const vcl::TRect& Rect, bool Pressed);
   void HeaderSectionResize(vcl::TObject* Sender, TZuListViewHeaderSection* Section);
+  void HeaderItemsWritten();
   void FontChanged(vcl::TObject* Sender);
   void ImagesChanged(vcl::TObject* Sender);
   void PlaceHeaderControl();
