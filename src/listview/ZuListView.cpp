@@ -66,6 +66,10 @@ TZuCustomListView::~TZuCustomListView() {
 
 bool TZuCustomListView::IsBeingDestroyed() const { return IsDestroying(); }
 
+bool TZuCustomListView::IsLoadingOrReading() const {
+  return IsLoading() || GetComponentState().Contains(vcl::csReading);
+}
+
 Integer TZuCustomListView::LineHeight(vcl::TFont* Font) const {
   vcl::TCanvas* canvas = FMeasure->GetCanvas();
   canvas->SetFont(Font);
