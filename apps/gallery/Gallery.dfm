@@ -86,7 +86,7 @@ object GalleryForm: TGalleryForm
       Height = 16
       Alignment = taRightJustify
       AutoSize = False
-      Caption = 'Right aligned on yellow'
+      Caption = 'Right aligned on yellow '
       Color = clYellow
     end
     object ButtonsCaption: TLabel
@@ -451,6 +451,7 @@ object GalleryForm: TGalleryForm
         Font.Height = -19
         Font.Name = 'Arial'
         ParentFont = False
+        ShadowColor = clGray
       end
       object SystemSmoothLabel: TZuSmoothLabel
         Left = 12
@@ -460,6 +461,7 @@ object GalleryForm: TGalleryForm
         Font.Name = 'Arial'
         ParentFont = False
         Quality = smGDISmoothing
+        ShadowColor = clGray
       end
       object Sampled2xLabel: TZuSmoothLabel
         Left = 12
@@ -469,6 +471,7 @@ object GalleryForm: TGalleryForm
         Font.Name = 'Arial'
         ParentFont = False
         Quality = smMMXSmoothing2x
+        ShadowColor = clGray
       end
       object Sampled4xLabel: TZuSmoothLabel
         Left = 12
@@ -478,6 +481,7 @@ object GalleryForm: TGalleryForm
         Font.Name = 'Arial'
         ParentFont = False
         Quality = smMMXSmoothing4x
+        ShadowColor = clGray
       end
       object ShadowCaption: TLabel
         Left = 12
@@ -510,6 +514,7 @@ object GalleryForm: TGalleryForm
         Font.Name = 'Arial'
         ParentFont = False
         Quality = smMMXSmoothing2x
+        ShadowColor = clGray
       end
       object WrappedSmoothLabel: TZuSmoothLabel
         Left = 12
@@ -525,6 +530,7 @@ object GalleryForm: TGalleryForm
         ParentFont = False
         Quality = smGDISmoothing
         WordWrap = True
+        ShadowColor = clGray
       end
       object MarkupCaption: TLabel
         Left = 330
@@ -540,6 +546,7 @@ object GalleryForm: TGalleryForm
           '<b>Bold</b>, <i>italic</i>, <u>underlined</u> and <font color="c' +
           'lRed">red</font> text<br>with a <a href="gallery:charts">link to the' +
           ' charts</a> that lights up'
+        OnLinkClick = MarkupLinkClick
       end
       object WrappedMarkupLabel: TZuLabel
         Left = 330
@@ -553,15 +560,18 @@ object GalleryForm: TGalleryForm
           'rawn four times as large and reduced.'
         Quality = smMMXSmoothing4x
         WordWrap = True
+        OnLinkClick = MarkupLinkClick
       end
       object ShadowMarkupLabel: TZuLabel
         Left = 330
         Top = 372
         Caption = '<b>A shadow</b> under <i>marked-up</i> text'
-        Font.Height = -19
+        Font.Height = -17
         ParentFont = False
         Quality = smMMXSmoothing2x
         Shadow = True
+        ShadowDistance = 3
+        ShadowColor = clGray
       end
       object LinkModeLabel: TZuLabel
         Left = 330

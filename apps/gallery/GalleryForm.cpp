@@ -1,5 +1,7 @@
 #include "apps/gallery/GalleryForm.h"
 
+#include <algorithm>
+
 #include "platform/rtl/IntConvert.h"
 #include "platform/rtl/StringUtils.h"
 #include "platform/user/Timers.h"
@@ -111,6 +113,23 @@ void TGalleryForm::ShadowButtonClick(vcl::TObject* Sender) {
   }
 }
 
+void TGalleryForm::MarkupLinkClick(vcl::TObject*, vcl::Integer, const vcl::String&,
+                                   const vcl::String& LinkHref) {
+  constexpr std::string_view kPageLink = "gallery:";
+  if (LinkHref.starts_with(kPageLink))
+    ShowPage(std::string_view(LinkHref).substr(kPageLink.size()));
+}
+
+vcl::Integer TGalleryForm::SamplesToFillGraphs() const {
+  vcl::Integer samples = 0;
+  for (vcl::Integer i = 0; i < GetComponentCount(); ++i) {
+    auto* graph = dynamic_cast<zu::TZuGrid*>(GetComponent(i));
+    if (!graph || graph->GetMoveDelta() <= 0) continue;
+    samples = std::max(samples, graph->GetWidth() / graph->GetMoveDelta() + 1);
+  }
+  return samples;
+}
+
 void TGalleryForm::Dispatch(vcl::TMessage& Message) {
   if (Message.Msg == win::WM_TIMER && Message.WParam == kSampleTimer) {
     SampleLoad();
@@ -143,6 +162,7 @@ ZU_PUBLISHED_BEGIN(TGalleryForm)
   ZU_PUBLISHED_METHOD(ClickButtonClick);
   ZU_PUBLISHED_METHOD(IntervalButtonClick);
   ZU_PUBLISHED_METHOD(ShadowButtonClick);
+  ZU_PUBLISHED_METHOD(MarkupLinkClick);
 ZU_PUBLISHED_END
 // clang-format on
 

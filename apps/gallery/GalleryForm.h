@@ -47,6 +47,12 @@ class TGalleryForm : public vcl::TForm {
   void IntervalButtonClick(vcl::TObject* Sender);
   // A speed button that stays down: while it is down, every smooth label casts a shadow.
   void ShadowButtonClick(vcl::TObject* Sender);
+  // A markup label's link "gallery:NAME" shows the page NAME; other links lead nowhere here.
+  void MarkupLinkClick(vcl::TObject* Sender, vcl::Integer LinkIndex, const vcl::String& LinkText,
+                       const vcl::String& LinkHref);
+
+  // How many samples fill the widest history of the form's value graphs.
+  vcl::Integer SamplesToFillGraphs() const;
 
  protected:
   void Dispatch(vcl::TMessage& Message) override;

@@ -1,10 +1,15 @@
 #include "platform/user/SystemParameters.h"
 
+#include <optional>
+
+#include "platform/gdi/SystemMetrics.h"
+
 namespace win {
 namespace {
 
 struct TSystemParameters {
   BOOL dragFullWindows = TRUE;
+  std::optional<RECT> workArea;  // the whole screen while unset
 };
 
 TSystemParameters& Parameters() {
@@ -24,6 +29,21 @@ BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, LPVOID pvParam, UINT) {
     case SPI_SETDRAGFULLWINDOWS:
       p.dragFullWindows = uiParam ? TRUE : FALSE;
       return TRUE;
+    case SPI_GETWORKAREA:
+      if (!pvParam) return FALSE;
+      *static_cast<RECT*>(pvParam) = p.workArea.value_or(
+          RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+      return TRUE;
+    case SPI_SETWORKAREA: {
+      // A null or empty rectangle goes back to the whole screen.
+      const auto* rect = static_cast<const RECT*>(pvParam);
+      if (!rect || rect->left >= rect->right || rect->top >= rect->bottom) {
+        p.workArea.reset();
+      } else {
+        p.workArea = *rect;
+      }
+      return TRUE;
+    }
     default:
       return FALSE;
   }

@@ -20,6 +20,7 @@
 #include "src/charts/ZuGrid.h"
 #include "src/charts/ZuSimpleGrid.h"
 #include "src/package/ZuPackage10.h"
+#include "src/text/ZuLabel.h"
 #include "src/text/ZuSmoothLabel.h"
 #include "support/Robot.h"
 
@@ -234,6 +235,45 @@ TEST_F(GalleryFormTest, TheShadowButtonSwitchesTheShadowOfEverySmoothLabel) {
   PassTime(1000);
   ClickOn(button);
   EXPECT_EQ(shadows(), std::set<bool>{false});
+}
+
+TEST_F(GalleryFormTest, AMarkupLinkShowsThePageItNames) {
+  ShowForm(gallery::BuiltInGalleryForm());
+  vcl::TPageControl& pages = Find<vcl::TPageControl>("Pages");
+  ASSERT_TRUE(form_->ShowPage("Text"));
+  vcl::Application->ProcessMessages();
+  zu::TZuLabel& label = Find<zu::TZuLabel>("MarkupLabel");
+  ASSERT_EQ(label.GetLinkList().GetCount(), 1);
+  const vcl::TRect box = label.GetLinkList().GetItem(0)->GetItem(0)->Rect;
+  const win::POINT middle{label.GetLeft() + (box.left + box.right) / 2,
+                          label.GetTop() + (box.top + box.bottom) / 2};
+  robot_.Click(label.GetParent()->GetHandle(), middle);
+  EXPECT_EQ(pages.GetActivePage()->GetName(), "ChartsPage");
+}
+
+TEST_F(GalleryFormTest, EveryShadowDiffersFromWhatItFallsOn) {
+  MakeForm(gallery::BuiltInGalleryForm());
+  int shadows = 0;
+  for (vcl::Integer i = 0; i < form_->GetComponentCount(); ++i) {
+    vcl::TComponent* component = form_->GetComponent(i);
+    vcl::TColor shadow = vcl::clNone;
+    vcl::TCustomLabel* control = nullptr;
+    // Smooth labels all cast one while the shadow button is down; markup labels when they ask.
+    if (auto* smooth = dynamic_cast<zu::TZuSmoothLabel*>(component)) {
+      shadow = smooth->GetShadowColor();
+      control = smooth;
+    } else if (auto* markup = dynamic_cast<zu::TZuLabel*>(component);
+               markup && markup->GetShadow()) {
+      shadow = markup->GetShadowColor();
+      control = markup;
+    }
+    if (!control) continue;
+    ++shadows;
+    const vcl::TColor under =
+        control->GetTransparent() ? control->GetParent()->GetColor() : control->GetColor();
+    EXPECT_NE(vcl::ColorToRGB(shadow), vcl::ColorToRGB(under)) << component->GetName();
+  }
+  EXPECT_GT(shadows, 5);
 }
 
 TEST_F(GalleryFormTest, PagesAreChosenByCaptionOrName) {

@@ -178,8 +178,10 @@ TEST_F(Collection, EveryItemKnowsItsIndexAfterEachKindOfChange) {
   EXPECT_EQ(Captions(), "fadeb");
   rows.Row(4)->Free();  // the last item
   EXPECT_EQ(Captions(), "fade");
-  rows.Row(0)->SetCollection(nullptr);
+  TCollectionItem* detached = rows.Row(0);
+  detached->SetCollection(nullptr);
   EXPECT_EQ(Captions(), "ade");
+  detached->Free();  // an item out of any collection is its holder's to free
   rows.Insert(1);
   EXPECT_EQ(Captions(), "ade");
   EXPECT_EQ(rows.Row(1)->GetCaption(), "");

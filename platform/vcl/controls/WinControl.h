@@ -201,6 +201,7 @@ class TWinControl : public TControl {
   virtual void CNKeyDown(TMessage& Message);
   virtual void CNKeyUp(TMessage& Message);
   virtual void CNChar(TMessage& Message);
+  virtual void CNSysChar(TMessage& Message);
   virtual void CMDialogKey(TMessage& Message);
   virtual void CMDialogChar(TMessage& Message);
   virtual void CMControlListChange(TMessage& Message);

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <climits>
 #include <vector>
 
 #include "components/charts/ChartFixture.h"
 #include "platform/gdi/Draw.h"
+#include "platform/gdi/raster/LineDda.h"
 #include "platform/user/Painting.h"
 
 namespace zutest {
@@ -90,9 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlotCase{100, 5, 5, 0, 88, 94, 0}, PlotCase{100, 5, 5, 100, 88, 6, 100},
                       PlotCase{100, 5, 5, 50, 88, 50, 50}, PlotCase{100, 5, 5, 150, 88, 6, 100},
                       PlotCase{60, 5, 5, 50, 48, 30, 50}, PlotCase{100, 10, 20, 25, 68, 62, 25},
-                      // Below the plot; clipped away, and kept within the bitmap for the walk.
-                      PlotCase{100, 5, 5, -20, 88, 100, -20},
-                      PlotCase{100, 5, 5, INT_MIN, 88, 100, INT_MIN},
+                      // Below the plot: clipped away, the y kept as it is, or for a value that
+                      // would walk a line of billions of points far below the bitmap.
+                      PlotCase{100, 5, 5, -20, 88, 111, -20},
+                      PlotCase{100, 5, 5, INT_MIN, 88, 1700, INT_MIN},
                       PlotCase{100, 5, 5, INT_MAX, 88, 6, 100}));
 
 TEST_F(GridTest, ALineTakesTheColourOfItsHeight) {
@@ -105,6 +108,34 @@ TEST_F(GridTest, ALineTakesTheColourOfItsHeight) {
   // Off-plot percentages wrap their bytes instead of failing.
   EXPECT_EQ(TZuGridValue::GetGradientColor(vcl::clBlue, vcl::clRed, 50), TColor(0x80007F));
   EXPECT_EQ(TZuGridValue::GetGradientColor(vcl::clBlue, vcl::clRed, 106), TColor(0xF1000E));
+}
+
+// A moderate negative value keeps its y below the plot, and the next line starts there: the
+// pixels in the plot are the line walk's from that y, clipped to the plot rows.
+TEST_F(GridTest, ALineFromBelowThePlotStartsAtTheNegativeValuesHeight) {
+  // Two steps: the first line, from the top edge, scrolls out of the two columns looked at.
+  TZuGrid* grid = GraphOf(-10);
+  Steps(grid, 2);
+  TZuGridValue* series = grid->GetGraphs()->GetItem(0);
+  EXPECT_EQ(series->GetLastY(), 102);
+  series->SetDynamicValue(50);
+  grid->RepaintGrid();
+  std::vector<win::POINT> walk;
+  win::LineDDA(
+      198, 102, 199, 50,
+      [](int x, int y, win::LPARAM data) {
+        reinterpret_cast<std::vector<win::POINT>*>(data)->push_back(win::POINT{x, y});
+      },
+      reinterpret_cast<win::LPARAM>(&walk));
+  for (Integer x : {198, 199}) {
+    for (Integer y = 6; y < 95; ++y) {
+      const TColor c = PixelOf(grid->GetBitmap(), x, y);
+      const bool lit = c != vcl::clBlack && (c & 0x00FF00) == 0;
+      const bool walked = std::any_of(walk.begin(), walk.end(),
+                                      [&](const win::POINT& p) { return p.x == x && p.y == y; });
+      EXPECT_EQ(lit, walked) << x << "," << y;
+    }
+  }
 }
 
 TEST_F(GridTest, TheFirstPieceComesFromTheTopEdgeClippedBelowTheBevel) {

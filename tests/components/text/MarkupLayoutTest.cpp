@@ -59,6 +59,23 @@ TEST_F(MarkupLabelTest, WordWrapKeepsAnOverlongWordAndDropsTheBlankThatWouldNotF
   EXPECT_EQ(exact->GetTextBounds().right, Measure("a b").cx);
 }
 
+// The inner text follows the caption at once, on a shown label as on a hidden one or one
+// without a parent, before any paint.
+TEST_F(MarkupLabelTest, InnerTextAnswersTheCurrentCaptionAtOnce) {
+  TTestLabel* shown = Place("<b>old</b>");
+  Shot(shown);
+  auto* hidden = new TTestLabel(FForm);
+  hidden->SetParent(FForm);
+  hidden->SetVisible(false);
+  auto* alone = new TTestLabel(FForm);
+  for (TTestLabel* label : {shown, hidden, alone}) {
+    // Without auto size nothing measures the new caption before the next paint.
+    label->SetAutoSize(false);
+    label->SetCaption("<i>new</i> text<br>here");
+    EXPECT_EQ(label->GetInnerText(), "new texthere");
+  }
+}
+
 TEST_F(MarkupLabelTest, ColourEntriesNestWithTheOuterRunWinningAndCloseOnAnyClosingFontTag) {
   TTestLabel* label = Place(
       "<font color=\"clRed\">a<font color=\"clBlue\">b</font>c</font>d"
@@ -205,6 +222,42 @@ TEST_F(MarkupLabelTest, PublishedDefaultsAreTheConstructorsValues) {
   label->SetLinkColor(clRed);
   EXPECT_FALSE(IsDefaultPropValue(label, *GetPropInfo(label, "LinkColor")));
   EXPECT_EQ(GetStrProp(label, *GetPropInfo(label, "InnerText")), "x");
+}
+
+}  // namespace
+}  // namespace zutest
+
+namespace zutest {
+namespace {
+
+TEST_F(MarkupLabelTest, ATagInsideAUtf8WordStylesWholeCharacters) {
+  // "Grüße" with its two-byte middle in bold, and a Greek word with a bold pair and a link.
+  TTestLabel* label = Place(
+      "Gr<b>\u00FC\u00DF</b>e \u03A9\u03BC<b>\u03AD\u03B3</b>\u03B1 <a "
+      "href=\"k\">K\u00F6ln</a>");
+  const Integer expected = Measure("Gr").cx + Measure("\u00FC\u00DF", {fsBold}).cx +
+                           Measure("e \u03A9\u03BC").cx + Measure("\u03AD\u03B3", {fsBold}).cx +
+                           Measure("\u03B1 ").cx + Measure("K\u00F6ln").cx;
+  EXPECT_EQ(label->GetWidth(), expected);
+  const zu::TLink* link = label->GetLinkList().GetItem(0);
+  EXPECT_EQ(link->GetItem(0)->Text, "K\u00F6ln");
+  EXPECT_EQ(link->End - link->Start, Integer(std::string("K\u00F6ln").size()));
+
+  // The plain start draws as in the unstyled word; the bold characters draw bolder.
+  TTestLabel* styled = PlaceInk("Gr<b>\u00FC\u00DF</b>e");
+  const LabelShot bold = Shot(styled);
+  styled->SetCaption("Gr\u00FC\u00DFe");
+  const LabelShot plain = Shot(styled);
+  const Integer start = Measure("Gr").cx;
+  Integer inkBold = 0, inkPlain = 0;
+  for (Integer y = 0; y < bold.Height; ++y) {
+    for (Integer x = 0; x < start; ++x) EXPECT_EQ(bold.At(x, y), plain.At(x, y)) << x << "," << y;
+    for (Integer x = start; x < start + Measure("\u00FC\u00DF").cx; ++x) {
+      inkBold += bold.At(x, y) == clBlack;
+      inkPlain += plain.At(x, y) == clBlack;
+    }
+  }
+  EXPECT_GT(inkBold, inkPlain);
 }
 
 }  // namespace

@@ -29,6 +29,29 @@ TEST_F(MarkupLabelTest, PiecesTakeTheirLinkFontAndTextColours) {
   EXPECT_GE(underline, RectWidth(link) - 2);
 }
 
+// A colour ends at its closing tag, also inside a word: only the text between the tags is red,
+// and what follows has the font's colour.
+TEST_F(MarkupLabelTest, AColourEndsAtItsClosingTagInsideAWord) {
+  struct Case {
+    const char* caption;
+    const char* before;  // the text before the red one
+    const char* through;  // the text up to the red one's end
+  } cases[] = {{"H<font color=\"clRed\">e</font>llo", "H", "He"},
+               {"<font color=\"clRed\">ab</font>cd", "", "ab"},
+               {"<font color=\"clRed\">Error</font>:", "", "Error"}};
+  for (const Case& c : cases) {
+    TTestLabel* label = PlaceInk(c.caption);
+    const LabelShot shot = Shot(label);
+    const TRect red = shot.BoxOf(clRed);
+    const Integer left = Measure(c.before).cx, right = Measure(c.through).cx;
+    EXPECT_GE(red.left, left - 1) << c.caption;
+    EXPECT_LE(red.right, right + 1) << c.caption;
+    const TRect black = shot.BoxOf(clBlack);
+    EXPECT_GE(black.right, right + 2) << c.caption << ": the text after the run is black";
+    label->Free();
+  }
+}
+
 TEST_F(MarkupLabelTest, ShadowLiesAtItsOffsetAndTheTextMovesToKeepItInside) {
   TTestLabel* plain = PlaceInk("Shadow");
   const TRect text = Shot(plain).BoxOf(clBlack);

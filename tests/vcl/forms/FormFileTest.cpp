@@ -1,3 +1,5 @@
+#include "platform/classes/FormWriter.h"
+#include "platform/vcl/graphics/ImgList.h"
 #include "vcl/controls/ControlTestSupport.h"
 
 namespace vcltest {
@@ -34,6 +36,40 @@ constexpr const char* kFormText = R"(object Form1: TForm
   end
 end
 )";
+
+TEST_F(FormFileTest, ComponentsWithoutAParentAreWrittenAfterTheControls) {
+  constexpr const char* text = R"(object Form1: TForm
+  Left = 0
+  Top = 0
+  Width = 240
+  Height = 120
+  ClientWidth = 240
+  ClientHeight = 120
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  Font.Style = []
+  PixelsPerInch = 96
+  TextHeight = 13
+  object Outer: TTestWinControl
+    Left = 5
+    Top = 6
+    Width = 100
+    Height = 80
+    Color = clBtnFace
+  end
+  object Images: TImageList
+    Height = 24
+    Width = 24
+  end
+end
+)";
+  TComponent* form = ReadComponentFromText(text, "Form1.dfm", nullptr, Application);
+  ASSERT_NE(dynamic_cast<TImageList*>(form->FindComponent("Images")), nullptr);
+  EXPECT_EQ(WriteComponentToText(form), text);
+  form->Free();
+}
 
 TEST_F(FormFileTest, APlainFormIsReadWithItsNestedChildren) {
   auto* form =

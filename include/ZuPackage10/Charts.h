@@ -1,0 +1,6 @@
+#pragma once
+// Charts: the scrolling value graph (zu::TZuGrid) and the level meter (zu::TZuSimpleGrid).
+
+#include "ZuPackage10/Foundation.h"
+#include "src/charts/ZuGrid.h"
+#include "src/charts/ZuSimpleGrid.h"
