@@ -372,7 +372,7 @@ bool IsDefaultPropValue(TObject* object, const TPropInfo& prop) {
     case tkFloat:
       return GetFloatProp(object, prop) == prop.FloatDefault;
     case tkString:
-      return GetStrProp(object, prop).empty();
+      return !prop.EmptyIsStored && GetStrProp(object, prop).empty();
     case tkClass:
     case tkComponent:
       return GetObjectProp(object, prop) == nullptr;

@@ -130,6 +130,9 @@ struct TPropInfo {
   bool HasDefault = false;
   Int64 Default = 0;
   double FloatDefault = 0;
+  // A string whose empty value must be written: a new object does not start empty (an item
+  // captioned after its class), so reading back an empty value needs it in the file.
+  bool EmptyIsStored = false;
   // Stored condition; empty means stored.
   std::function<bool(TObject*)> Stored;
 
@@ -199,6 +202,11 @@ class TPropBuilder {
   TPropBuilder& NoDefault() {
     FInfo.HasDefault = false;
     FInfo.FloatDefault = 0;
+    return *this;
+  }
+  // A string written also when empty (see TPropInfo::EmptyIsStored).
+  TPropBuilder& StoredWhenEmpty() {
+    FInfo.EmptyIsStored = true;
     return *this;
   }
   TPropBuilder& Stored(bool stored) {

@@ -36,7 +36,7 @@ TZuCustomListView::TZuCustomListView(vcl::TComponent* AOwner) : TZuScrollingWinC
   FHeaderControl->FOnSectionResize.Bind(this, &TZuCustomListView::HeaderSectionResize);
   FHeaderControl->FOnSectionClick.Bind(this, &TZuCustomListView::OnHeaderSectionClick);
   FHeaderControl->FOnDrawSection.Bind(this, &TZuCustomListView::HeaderDrawSection);
-  FHeaderControl->FOnItemsWritten = [this](vcl::TObject*) { FSortManager->SetupSortImage(); };
+  FHeaderControl->FOnItemsWritten = [this](vcl::TObject*) { HeaderItemsWritten(); };
   FHeader = new TZuListViewHeaderFacade(FHeaderControl);
   SetTabStop(true);
   SetBounds(GetLeft(), GetTop(), 260, 170);
@@ -65,6 +65,10 @@ TZuCustomListView::~TZuCustomListView() {
 }
 
 bool TZuCustomListView::IsBeingDestroyed() const { return IsDestroying(); }
+
+bool TZuCustomListView::IsLoadingOrReading() const {
+  return IsLoading() || GetComponentState().Contains(vcl::csReading);
+}
 
 Integer TZuCustomListView::LineHeight(vcl::TFont* Font) const {
   vcl::TCanvas* canvas = FMeasure->GetCanvas();
@@ -221,6 +225,13 @@ void TZuCustomListView::OnHeaderSectionClick(vcl::TObject*, TZuListViewHeaderSec
 void TZuCustomListView::HeaderDrawSection(vcl::TObject*, TZuListViewHeaderSection* Section,
                                           const vcl::TRect& Rect, bool Pressed) {
   if (FOnDrawHeaderSection) FOnDrawHeaderSection(this, Section, Rect, Pressed);
+}
+
+// The columns were written to the header window: the sort mark goes back on its column, and the
+// rows are as wide as the columns.
+void TZuCustomListView::HeaderItemsWritten() {
+  FSortManager->SetupSortImage();
+  if (GetAutoScroll() && !IsBeingDestroyed()) SetVirtualSize(GetTotalHeaderWidth(), -1);
 }
 
 void TZuCustomListView::HeaderSectionResize(vcl::TObject*, TZuListViewHeaderSection*) {

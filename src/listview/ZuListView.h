@@ -140,6 +140,9 @@ class TZuCustomListView : public TZuScrollingWinControl {
   bool IsHeadered() const { return FStyle == lsHeadered; }
   // False: the vertical range no longer follows the rows.
   void SetAutoScroll(bool Value);
+  // The ranges follow the rows and columns: form files do not keep them.
+  bool StoresScrollRanges() const override { return false; }
+  bool IsLoadingOrReading() const;
   // The rubber band while it is dragged, normalised (client coordinates).
   bool GetDragging() const { return FDragging; }
   vcl::TRect GetRubberBand() const;
@@ -221,6 +224,7 @@ class TZuCustomListView : public TZuScrollingWinControl {
   void HeaderDrawSection(vcl::TObject* Sender, TZuListViewHeaderSection* Section,
                          const vcl::TRect& Rect, bool Pressed);
   void HeaderSectionResize(vcl::TObject* Sender, TZuListViewHeaderSection* Section);
+  void HeaderItemsWritten();
   void FontChanged(vcl::TObject* Sender);
   void ImagesChanged(vcl::TObject* Sender);
   void PlaceHeaderControl();

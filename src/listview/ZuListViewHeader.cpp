@@ -267,7 +267,7 @@ ZU_PUBLISHED_END
 
 ZU_PUBLISHED_BEGIN(TZuListViewHeaderFacade)
   ZU_PROPERTY(Int, BorderWidth).Default(0);
-  ZU_PROPERTY(Object, Font);
+  ZU_PROPERTY(Object, Font).Stored(&TZuListViewHeaderFacade::IsFontStored);
   ZU_PROPERTY(Component, Images);
   ZU_PROPERTY(Object, Sections);
   ZU_PROPERTY(Enum, Style).Default(vcl::hsButtons);

@@ -215,6 +215,8 @@ class TZuListViewHeaderFacade : public vcl::TPersistent {
   void SetStyle(vcl::THeaderStyle Value) { FHeader->SetStyle(Value); }
   vcl::Integer GetHeight() const { return FHeader->GetHeight(); }
   void SetHeight(vcl::Integer Value) { FHeader->SetHeight(Value); }
+  // The header's font is written once it is its own (not the list view's).
+  bool IsFontStored() const { return !FHeader->GetParentFont(); }
   void Show() { FHeader->SetVisible(true); }
   void Hide() { FHeader->SetVisible(false); }
 

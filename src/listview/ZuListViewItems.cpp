@@ -265,7 +265,7 @@ std::vector<TZuSectionItem*> TZuSectionItemList::Snapshot() const {
 
 // clang-format off
 ZU_PUBLISHED_BEGIN(TZuSectionItem)
-  ZU_PROPERTY(Str, Caption);
+  ZU_PROPERTY(Str, Caption).StoredWhenEmpty();
   ZU_PROPERTY(Bool, Checked).Default(false);
   ZU_PROPERTY(Int, ImageIndex).Default(-1);
   ZU_PROPERTY(Int, Tag).Default(0);

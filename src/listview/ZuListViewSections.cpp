@@ -68,8 +68,7 @@ void TZuSection::SetCollapsed(bool Value) {
   TZuCustomListView* view = GetOwnerControl();
   // A value from a form file is taken as it is: the Collapsing option and the host's handlers
   // may not be there yet.
-  const bool reading = view && (view->IsLoading() ||
-                                view->GetComponentState().Contains(vcl::csReading));
+  const bool reading = view && view->IsLoadingOrReading();
   if (view && !reading && !view->CanCollapseSection(this, Value)) return;
   FCollapsed = Value;
   if (!view) return;
@@ -264,7 +263,9 @@ void TZuSections::ApplyHeaderHeightRule(Integer Value) {
   Paint();
 }
 
+// A font read from a form file leaves the height alone: the file holds the height it went with.
 void TZuSections::FontChanged(vcl::TObject*) {
+  if (FListView->IsLoadingOrReading()) return;
   ApplyHeaderHeightRule(FListView->LineHeight(FFont) + FGradientHeight + 2);
 }
 
@@ -359,7 +360,7 @@ Integer TZuSections::SectionIndexAt(Integer Y) const {
 
 // clang-format off
 ZU_PUBLISHED_BEGIN(TZuSection)
-  ZU_PROPERTY(Str, Caption);
+  ZU_PROPERTY(Str, Caption).StoredWhenEmpty();
   ZU_PROPERTY(Object, Items);
   ZU_PROPERTY(Int, ImageIndex).Default(-1);
   ZU_PROPERTY(Bool, Collapsed).Default(false);
