@@ -162,7 +162,8 @@ Integer TZuGrid::ContinueVerticalLines() {
   const Integer right = GetBitmapWidth();
   const Integer bottom = GetHeight() - FBottomBevelHeight;
   const Integer columnStep = GridColumnStep();
-  if (FLastGridX == right) {
+  // The newest line lost what its pen drew past the right edge; scrolled in, it is drawn again.
+  if (FLastGridX + GridThickness() > right) {
     const Integer x = FLastGridX - FMoveDelta;
     Line(canvas, x, FTopBevelHeight, x, bottom);
   }
