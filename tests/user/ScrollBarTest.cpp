@@ -99,8 +99,8 @@ TEST_F(ScrollBarTest, TheThumbOfAHugeRangeKeepsItsMinimumLength) {
   struct Case {
     int y;
     WORD first;
-  } cases[] = {{trackTop, SB_THUMBTRACK}, {trackTop + 7, SB_THUMBTRACK},
-               {trackTop + 9, SB_PAGEDOWN}};
+  } cases[] = {
+      {trackTop, SB_THUMBTRACK}, {trackTop + 7, SB_THUMBTRACK}, {trackTop + 9, SB_PAGEDOWN}};
   for (const Case& c : cases) {
     ClearLog();
     MouseDown(x, c.y);

@@ -214,14 +214,12 @@ TEST_P(GridPatterns, AScrolledGridIsTheFreshOneMovedLeft) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Grids, GridPatterns,
-                         ::testing::Values(GridPatternCase{100, 15, 15, 1, 1, 7},
-                                           GridPatternCase{100, 15, 15, 1, 15, 3},
-                                           GridPatternCase{100, 12, 15, 1, 1, 30},
-                                           GridPatternCase{100, 7, 13, 1, 3, 11},
-                                           GridPatternCase{97, 20, 14, 1, 2, 25},
-                                           GridPatternCase{100, 15, 15, 3, 1, 9},
-                                           GridPatternCase{90, 10, 16, 2, 4, 13}));
+INSTANTIATE_TEST_SUITE_P(
+    Grids, GridPatterns,
+    ::testing::Values(GridPatternCase{100, 15, 15, 1, 1, 7}, GridPatternCase{100, 15, 15, 1, 15, 3},
+                      GridPatternCase{100, 12, 15, 1, 1, 30}, GridPatternCase{100, 7, 13, 1, 3, 11},
+                      GridPatternCase{97, 20, 14, 1, 2, 25}, GridPatternCase{100, 15, 15, 3, 1, 9},
+                      GridPatternCase{90, 10, 16, 2, 4, 13}));
 
 // A step shows on the screen: it invalidates the graph's window, and the next paint shows the
 // new piece there.

@@ -115,8 +115,7 @@ TEST_F(MarkupLabelTest, ColourRunsNestWithTheOuterWinningAndCloseOnAnyClosingFon
             drawn.push_back(p);
         }
       }
-      EXPECT_EQ(drawn, std::vector<TColor>{c.colours[i]})
-          << c.caption << ": letter " << letters[i];
+      EXPECT_EQ(drawn, std::vector<TColor>{c.colours[i]}) << c.caption << ": letter " << letters[i];
     }
     label->Free();
   }

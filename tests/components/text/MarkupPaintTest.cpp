@@ -34,7 +34,7 @@ TEST_F(MarkupLabelTest, PiecesTakeTheirLinkFontAndTextColours) {
 TEST_F(MarkupLabelTest, AColourEndsAtItsClosingTagInsideAWord) {
   struct Case {
     const char* caption;
-    const char* before;  // the text before the red one
+    const char* before;   // the text before the red one
     const char* through;  // the text up to the red one's end
   } cases[] = {{"H<font color=\"clRed\">e</font>llo", "H", "He"},
                {"<font color=\"clRed\">ab</font>cd", "", "ab"},
