@@ -191,7 +191,8 @@ Integer TZuGrid::ContinueVerticalLines() {
   const Wide right = GetBitmapWidth();
   const Wide bottom = Wide(GetHeight()) - FBottomBevelHeight;
   const Wide columnStep = GridColumnStep();
-  if (FLastGridX == right) {
+  // The newest line lost what its pen drew past the right edge; scrolled in, it is drawn again.
+  if (Wide(FLastGridX) + GridThickness() > right) {
     const Wide x = Wide(FLastGridX) - FMoveDelta;
     Line(canvas, x, FTopBevelHeight, x, bottom);
   }

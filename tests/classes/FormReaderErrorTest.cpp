@@ -128,6 +128,12 @@ TEST_F(FormReaderError, BadObjectsNameTheirPlaceAndTheProblem) {
        "f.txt:2:3: TTestFont is not a component class"},
       {"object F: TTestForm\n  object A: TTestWidget\n  end\n  object A: TTestWidget\n  end\nend",
        "f.txt:4:3: A component named A already exists"},
+      // A child named like the form, in any case.
+      {"object F: TTestForm\n  object F: TTestWidget\n  end\nend",
+       "f.txt:2:3: A component named F already exists"},
+      {"object Main: TTestForm\n  object A: TTestWidget\n  end\n  object MAIN: TTestWidget\n"
+       "  end\nend",
+       "f.txt:4:3: A component named MAIN already exists"},
       {"object F: TTestForm\n  inherited A: TTestWidget\n  end\nend",
        "f.txt:2:3: Ancestor for 'A' not found"},
       {"object F: TTestForm\n  object 1A: TTestWidget\n  end\nend", "f.txt:2:10: "},
