@@ -1,19 +1,16 @@
-// Text measuring and drawing from the glyph cache, each against the FreeType calls it saves.
-// Each of ours reports `ratio`: its time per character over its peer's from the same run.
-//   BM_TextMeasureWarm / BM_FtGetAdvance   goal <= 0.2
-//   BM_TextDrawCached  / BM_FtLoadRender   goal <= 0.1
+// Text measuring and drawing from the glyph cache, each against the FreeType calls it saves,
+// over the same captions.
 
 #include <benchmark/benchmark.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
-#include <chrono>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/Goals.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/BitmapInfo.h"
 #include "platform/gdi/DcApi.h"
@@ -52,34 +49,9 @@ std::size_t LabelChars() {
   return n;
 }
 
-// Seconds per character of the last run of each benchmark.
-std::map<std::string, double>& SecondsPerChar() {
-  static std::map<std::string, double> seconds;
-  return seconds;
+void CountCharacters(benchmark::State& state) {
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(LabelChars()));
 }
-
-class Timed {
- public:
-  explicit Timed(benchmark::State& state) : state(state), start(Clock::now()) {}
-  // Records this run and, when the peer has run, reports the ratio to it.
-  void Finish(const char* name, const char* peer) {
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const double chars = double(state.iterations()) * double(LabelChars());
-    state.SetItemsProcessed(std::int64_t(chars));
-    SecondsPerChar()[name] = seconds / chars;
-    if (peer) {
-      auto it = SecondsPerChar().find(peer);
-      if (it != SecondsPerChar().end() && it->second > 0) {
-        state.counters["ratio"] = SecondsPerChar()[name] / it->second;
-      }
-    }
-  }
-
- private:
-  using Clock = std::chrono::steady_clock;
-  benchmark::State& state;
-  Clock::time_point start;
-};
 
 // The pinned default face opened directly, at the default font's 11 pixels.
 struct RawFace {
@@ -134,7 +106,6 @@ struct Canvas {
 
 void BM_FtGetAdvance(benchmark::State& state) {
   RawFace raw;
-  Timed timed(state);
   for (auto _ : state) {
     FT_Fixed total = 0;
     for (const auto& indexes : raw.glyphs) {
@@ -146,7 +117,7 @@ void BM_FtGetAdvance(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(total);
   }
-  timed.Finish("measure-peer", nullptr);
+  CountCharacters(state);
 }
 BENCHMARK(BM_FtGetAdvance);
 
@@ -156,7 +127,6 @@ void BM_TextMeasureWarm(benchmark::State& state) {
   for (const std::string& label : Labels()) {
     GetTextExtentPoint32A(canvas.dc, label.data(), int(label.size()), &size);
   }
-  Timed timed(state);
   for (auto _ : state) {
     LONG total = 0;
     for (const std::string& label : Labels()) {
@@ -165,13 +135,12 @@ void BM_TextMeasureWarm(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(total);
   }
-  timed.Finish("measure", "measure-peer");
+  CountCharacters(state);
 }
 BENCHMARK(BM_TextMeasureWarm);
 
 void BM_FtLoadRender(benchmark::State& state) {
   RawFace raw;
-  Timed timed(state);
   for (auto _ : state) {
     for (const auto& indexes : raw.glyphs) {
       for (FT_UInt index : indexes) {
@@ -180,7 +149,7 @@ void BM_FtLoadRender(benchmark::State& state) {
       }
     }
   }
-  timed.Finish("draw-peer", nullptr);
+  CountCharacters(state);
 }
 BENCHMARK(BM_FtLoadRender);
 
@@ -189,14 +158,18 @@ void BM_TextDrawCached(benchmark::State& state) {
   for (const std::string& label : Labels()) {
     TextOutA(canvas.dc, 2, 2, label.data(), int(label.size()));
   }
-  Timed timed(state);
   for (auto _ : state) {
     for (const std::string& label : Labels()) {
       TextOutA(canvas.dc, 2, 2, label.data(), int(label.size()));
     }
   }
-  timed.Finish("draw", "draw-peer");
+  CountCharacters(state);
 }
 BENCHMARK(BM_TextDrawCached);
+
+const zu::bench::Goals goals{
+    zu::bench::Ratio("BM_TextMeasureWarm", 0.2, "BM_FtGetAdvance", zu::bench::Per::Item),
+    zu::bench::Ratio("BM_TextDrawCached", 0.1, "BM_FtLoadRender", zu::bench::Per::Item),
+};
 
 }  // namespace

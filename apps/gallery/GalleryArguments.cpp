@@ -20,6 +20,8 @@ GalleryOptions ParseGalleryArguments(const std::vector<std::string_view>& args) 
       options.Output = ValueOf(args, i);
     } else if (arg == "--form") {
       options.FormFile = ValueOf(args, i);
+    } else if (arg == "--list-pages") {
+      options.ListPages = true;
     } else if (arg == "--page") {
       options.Page = ValueOf(args, i);
     } else {
@@ -30,7 +32,7 @@ GalleryOptions ParseGalleryArguments(const std::vector<std::string_view>& args) 
 }
 
 std::string GalleryUsage() {
-  return "Usage: zu-gallery [-o FILE.png] [--form FILE.dfm] [--page PAGE]\n"
+  return "Usage: zu-gallery [-o FILE.png] [--form FILE.dfm] [--page PAGE] [--list-pages]\n"
          "\n"
          "Shows every component of the library on one form; the level meters and graphs show\n"
          "this machine's processor load, sampled from /proc/stat.\n"
@@ -43,6 +45,7 @@ std::string GalleryUsage() {
          "  --form FILE        show this form file instead of the built-in one (a copy of\n"
          "                     apps/gallery/Gallery.dfm is a good start)\n"
          "  --page PAGE        the page to show first, by caption or name (Charts, Text, Runtime)\n"
+         "  --list-pages       print the captions of the form's pages, one a line\n"
          "  -h, --help         this text\n";
 }
 

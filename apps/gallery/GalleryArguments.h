@@ -11,6 +11,8 @@ namespace gallery {
 
 struct GalleryOptions {
   bool Help = false;
+  // Print the captions of the form's pages, one a line, and show nothing.
+  bool ListPages = false;
   // Where the picture goes when there is no display.
   std::string Output = "gallery.png";
   // A form file to show instead of the one built in.

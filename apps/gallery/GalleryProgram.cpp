@@ -93,6 +93,11 @@ int RunGallery(const GalleryOptions& options, std::FILE* output, std::FILE* erro
     std::fprintf(errors, "zu-gallery: %s\n", e.Message().c_str());
     return 1;
   }
+  if (options.ListPages) {
+    for (const std::string& caption : form->PageCaptions())
+      std::fprintf(output, "%s\n", caption.c_str());
+    return 0;
+  }
   if (options.Page && !form->ShowPage(*options.Page)) {
     std::fprintf(errors, "zu-gallery: the form has no page %s; its pages are %s\n",
                  options.Page->c_str(), JoinCaptions(form->PageCaptions()).c_str());

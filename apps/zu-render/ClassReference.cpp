@@ -28,6 +28,22 @@ const std::map<std::string_view, std::string_view>& Roles() {
       {"TZuWinControl", "base of the library's windowed controls"},
       {"TZuGraphicControl", "base of the library's graphic controls"},
       {"TZuScrollingWinControl", "scrolling window base"},
+      {"TZuListView", "sectioned list view with sortable columns"},
+      {"TZuListViewHeader", "the list view's header"},
+      {"TZuGroup", "group of collapsible, animated panels"},
+      {"TZuGroupPanel", "collapsible panel of a group"},
+      {"TZuPanel", "collapsible panel on its own"},
+      {"TZuComponentStyle", "look of panels and groups: plain"},
+      {"TZuQuorvaneComponentStyle", "look of panels and groups: the vendor look"},
+      {"TZuXPComponentStyle", "look of panels and groups: the XP look"},
+      {"TZuTabSheet", "tab sheet that hosts a panel of another form"},
+      {"TZuPageControl", "page control that can hide its tabs and border"},
+      {"TZuCategoryGroup", "category group: a scrolling column of category buttons"},
+      {"TZuButton", "owner-drawn push button with per-state colours and pictures"},
+      {"TZuPie", "3-D pie chart with legend, shadow and sector events"},
+      {"TZuPngImageCollection", "collection of named PNG images"},
+      {"TZuPngImageList", "image list that draws alpha-blended PNGs"},
+      {"TZuPngSpeedButton", "speed button with a PNG glyph"},
   };
   return roles;
 }

@@ -9,16 +9,24 @@
 namespace zurender {
 namespace {
 
-std::uint32_t ParseTicks(std::string_view text) {
+// A whole number from `least` to 4294967295 for the option, or ArgumentError naming what it
+// counts.
+std::uint32_t ParseCount(std::string_view option, std::string_view text, std::uint32_t least,
+                         const char* unit) {
   std::uint32_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) {
-    throw ArgumentError("--ticks needs a whole number of milliseconds from 0 to " +
+  if (text.empty() || error != std::errc() || stop != end || value < least) {
+    throw ArgumentError(std::string(option) + " needs a whole number of " + unit + " from " +
+                        std::to_string(least) + " to " +
                         std::to_string(std::numeric_limits<std::uint32_t>::max()) + ", not '" +
                         std::string(text) + "'");
   }
   return value;
+}
+
+std::uint32_t ParseTicks(std::string_view text) {
+  return ParseCount("--ticks", text, 0, "milliseconds");
 }
 
 RenderArguments Help() {
@@ -77,6 +85,8 @@ class ArgumentReader {
       FResult.TicksMs = ParseTicks(OptionValue(arg));
     } else if (arg.starts_with("--ticks=")) {
       FResult.TicksMs = ParseTicks(arg.substr(8));
+    } else if (arg == "--picture-memory") {
+      FResult.PictureMemoryMb = ParseCount(arg, OptionValue(arg), 1, "megabytes");
     } else {
       throw ArgumentError("unknown option '" + std::string(arg) + "'");
     }
@@ -108,6 +118,7 @@ RenderArguments ParseRenderArguments(std::span<const char* const> args) {
 
 std::string UsageText() {
   return "usage: zu-render FORM [-o OUT.png] [--dfm OUT.dfm] [--design] [--ticks MS]\n"
+         "                      [--picture-memory MB]\n"
          "       zu-render --list-classes\n"
          "       zu-render --describe CLASS\n"
          "\n"
@@ -125,6 +136,10 @@ std::string UsageText() {
          "  --design          read the form as the designer does (every component designing)\n"
          "  --ticks MS        once the form is shown, let MS milliseconds pass, firing the\n"
          "                    timers that fall due, before taking the picture\n"
+         "  --picture-memory MB\n"
+         "                    the most memory the form's pictures may take together (bitmaps,\n"
+         "                    the window, decoded images; default 1024); a form that needs\n"
+         "                    more is refused\n"
          "  --help            show this text\n"
          "\n"
          "On an error zu-render prints one line, FORM:LINE:COL: message, and exits with 1.\n";

@@ -1,6 +1,6 @@
 #pragma once
-// The command line of zu-render: FORM [-o OUT.png] [--dfm OUT.dfm] [--design] [--ticks MS],
-// --list-classes, --describe CLASS or --help.
+// The command line of zu-render: FORM [-o OUT.png] [--dfm OUT.dfm] [--design] [--ticks MS]
+// [--picture-memory MB], --list-classes, --describe CLASS or --help.
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +23,8 @@ struct RenderArguments {
   bool Design = false;
   // How far to move the clock after the form first settled.
   std::optional<std::uint32_t> TicksMs;
+  // The picture memory budget in megabytes (bitmaps, window surfaces, decoded images).
+  std::optional<std::uint32_t> PictureMemoryMb;
 };
 
 // Raises ArgumentError for anything that is not a complete, valid command line. With --help the

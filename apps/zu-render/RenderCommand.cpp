@@ -10,6 +10,7 @@
 #include "apps/zu-render/RenderArguments.h"
 #include "apps/zu-render/RenderError.h"
 #include "apps/zu-render/RenderFiles.h"
+#include "platform/gdi/SurfaceMemory.h"
 
 namespace zurender {
 namespace {
@@ -29,6 +30,9 @@ void Render(const RenderArguments& arguments, std::FILE* input, std::FILE* outpu
             std::FILE* errors) {
   const std::string formName = FormName(arguments.FormPath);
   const std::string text = ReadFormSource(arguments.FormPath, input);
+  if (arguments.PictureMemoryMb) {
+    win::gdi::SetSurfaceMemoryLimit(std::uint64_t(*arguments.PictureMemoryMb) << 20);
+  }
   FormRenderer renderer;
   RenderSettings settings;
   settings.Design = arguments.Design;

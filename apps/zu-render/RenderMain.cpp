@@ -1,4 +1,5 @@
-// zu-render FORM -o OUT.png [--design] [--ticks MS]: the picture of a form file.
+// zu-render FORM -o OUT.png [--design] [--ticks MS] [--picture-memory MB]: the picture of a form
+// file.
 
 #include <cstdio>
 #include <vector>

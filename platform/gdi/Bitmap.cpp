@@ -9,13 +9,11 @@ namespace win {
 namespace gdi {
 namespace {
 
-// Larger requests fail instead of allocating.
+// Longer sides fail at once; within them, the picture memory budget decides.
 constexpr LONG kMaxDimension = 65536;
-constexpr std::int64_t kMaxPixels = std::int64_t(1) << 28;
 
 bool SizeAllowed(LONG width, LONG height) {
-  return width > 0 && height > 0 && width <= kMaxDimension && height <= kMaxDimension &&
-         std::int64_t(width) * height <= kMaxPixels;
+  return width > 0 && height > 0 && width <= kMaxDimension && height <= kMaxDimension;
 }
 
 std::ptrdiff_t DibRowBytes(LONG width, int bitsPerPixel) {
@@ -98,7 +96,9 @@ std::unique_ptr<BitmapObject> MakeBitmap(LONG width, LONG height, int bitsPerPix
   bitmap->bitsPerPixel = bitsPerPixel;
   bitmap->bottomUp = bottomUp;
   const std::ptrdiff_t rowBytes = std::ptrdiff_t(width) * 4;
-  bitmap->storage.assign(std::size_t(rowBytes) * std::size_t(height), 0);
+  bitmap->storage = SurfaceBuffer::TryAllocate(std::size_t(rowBytes) * std::size_t(height),
+                                               PictureDescription("bitmap", width, height));
+  if (bitmap->storage.empty()) return nullptr;
   PointSurface(bitmap->surface, bitmap->storage.data(), width, height, rowBytes, bottomUp);
   return bitmap;
 }
@@ -120,7 +120,10 @@ std::unique_ptr<BitmapObject> MakeDIBSection(const BITMAPINFOHEADER& header) {
   bitmap->header.biSizeImage = DWORD(DibRowBytes(width, bpp) * height);
   if (bpp == 24) {
     const std::ptrdiff_t rowBytes = DibRowBytes(width, 24);
-    bitmap->dibStorage.assign(std::size_t(rowBytes) * std::size_t(height), 0);
+    bitmap->dibStorage =
+        SurfaceBuffer::TryAllocate(std::size_t(rowBytes) * std::size_t(height),
+                                   PictureDescription("24-bit DIB section", width, height));
+    if (bitmap->dibStorage.empty()) return nullptr;
     BYTE* base = bitmap->dibStorage.data();
     bitmap->dibStride = bottomUp ? -rowBytes : rowBytes;
     bitmap->dibBits = bottomUp ? base + (height - 1) * rowBytes : base;

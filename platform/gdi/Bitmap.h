@@ -11,6 +11,7 @@
 #include "platform/gdi/BitmapInfo.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GdiObjects.h"
+#include "platform/gdi/SurfaceMemory.h"
 #include "platform/gdi/WinTypes.h"
 
 namespace win {
@@ -55,6 +56,7 @@ namespace gdi {
 
 struct BitmapObject : GdiObject {
   DWORD ObjectType() const override { return OBJ_BITMAP; }
+  static bool Holds(DWORD type) { return type == OBJ_BITMAP; }
   int GetObjectInfo(int size, void* buffer) const override;
 
   LONG width = 0;
@@ -78,12 +80,14 @@ struct BitmapObject : GdiObject {
   friend std::unique_ptr<BitmapObject> MakeBitmap(LONG width, LONG height, int bitsPerPixel,
                                                   bool bottomUp);
   friend std::unique_ptr<BitmapObject> MakeDIBSection(const BITMAPINFOHEADER& header);
-  std::vector<BYTE> storage;
-  std::vector<BYTE> dibStorage;
+  SurfaceBuffer storage;
+  SurfaceBuffer dibStorage;
 };
 
 BitmapObject* FindBitmap(HBITMAP bitmap);
 
+// Null when the size is out of range or the picture memory budget cannot hold the bitmap
+// (LastSurfaceRefusal says why).
 std::unique_ptr<BitmapObject> MakeBitmap(LONG width, LONG height, int bitsPerPixel,
                                          bool bottomUp = false);
 std::unique_ptr<BitmapObject> MakeDIBSection(const BITMAPINFOHEADER& header);

@@ -22,12 +22,12 @@ void MovePixels(WindowSurface& surface, const gdi::Region& dest, int dx, int dy)
       const LONG sx = x - dx, sy = y - dy;
       if (sx < 0 || sy < 0 || sx >= surface.width || sy >= surface.height) continue;
       source[std::size_t(y - bounds.top) * std::size_t(width) + std::size_t(x - bounds.left)] =
-          surface.pixels[std::size_t(sy) * std::size_t(surface.width) + std::size_t(sx)];
+          surface.Pixels()[std::size_t(sy) * std::size_t(surface.width) + std::size_t(sx)];
     }
   dest.ForEachRect([&](const RECT& r) {
     for (LONG y = std::max<LONG>(r.top, 0); y < std::min(r.bottom, surface.height); ++y)
       for (LONG x = std::max<LONG>(r.left, 0); x < std::min(r.right, surface.width); ++x)
-        surface.pixels[std::size_t(y) * std::size_t(surface.width) + std::size_t(x)] =
+        surface.Pixels()[std::size_t(y) * std::size_t(surface.width) + std::size_t(x)] =
             source[std::size_t(y - bounds.top) * std::size_t(width) + std::size_t(x - bounds.left)];
   });
 }

@@ -137,6 +137,14 @@ Window* FindPaintTarget(HWND filter) {
   return w && IsDrawable(w) && NeedsPaint(w) ? w : nullptr;
 }
 
+bool PaintFrameOnly(Window* window) {
+  if (!window->framePending || window->internalPaint || !window->update.IsEmpty()) return false;
+  WindowGuard guard;
+  window->framePending = false;
+  Send(window, WM_NCPAINT, 1, 0);
+  return true;
+}
+
 void FinishPaintMessage(Window* window) {
   if (window->destroyed || window->inPaint) return;
   window->update.Clear();

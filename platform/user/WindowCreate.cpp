@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/gdi/ObjectApi.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Messages.h"
 #include "platform/user/ScrollBar.h"
@@ -21,14 +22,19 @@ DWORD EffectiveStyle(DWORD style) {
 }
 
 RECT InitialRect(bool topLevel, int x, int y, int width, int height) {
-  if (x == CW_USEDEFAULT) x = y = 0;
   if (width == CW_USEDEFAULT) {
     width = topLevel ? kDefaultTopLevelWidth : 0;
     height = topLevel ? kDefaultTopLevelHeight : 0;
   }
+  // The far edges stay within the coordinate range.
   width = std::max(width, 0);
   height = std::max(height, 0);
-  return RECT{x, y, x + width, y + height};
+  if (x == CW_USEDEFAULT) {
+    const POINT at = topLevel ? NextDefaultPosition(width, height) : POINT{0, 0};
+    x = at.x;
+    y = at.y;
+  }
+  return RECT{x, y, vcl::AddSaturated(x, width), vcl::AddSaturated(y, height)};
 }
 
 void NotifyParents(Window* window, UINT event) {
@@ -95,21 +101,28 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (!parentWindow || parentWindow->destroying) return nullptr;
   }
   if ((style & WS_CHILD) && !parentWindow) return nullptr;
+  const bool child = (style & WS_CHILD) != 0;
+  const RECT rect = user::InitialRect(!child, x, y, width, height);
+  std::unique_ptr<user::WindowSurface> surface;
+  if (!child) {
+    surface = std::make_unique<user::WindowSurface>();
+    if (!surface->Resize(rect.right - rect.left, rect.bottom - rect.top)) return nullptr;
+  }
 
   user::WindowGuard guard;
   user::Window* w = user::NewWindow();
-  const bool child = (style & WS_CHILD) != 0;
   w->windowClass = windowClass;
   ++windowClass->windowCount;
   w->wndProc = windowClass->wndProc;
-  w->style = user::EffectiveStyle(style) & ~WS_VISIBLE;
+  // Visibility and the minimised or maximised state come about through ShowWindow below.
+  w->style = user::EffectiveStyle(style) & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
   w->exStyle = exStyle;
   w->instance = instance;
   w->id = reinterpret_cast<LONG_PTR>(menu);
   w->extraBytes.assign(std::size_t(windowClass->wndExtra), 0);
   if (style & WS_VSCROLL) w->scroll[SB_VERT].max = 100;
   if (style & WS_HSCROLL) w->scroll[SB_HORZ].max = 100;
-  w->rect = user::InitialRect(!child, x, y, width, height);
+  w->rect = rect;
   w->client = RECT{0, 0, w->Width(), w->Height()};
   if (child) {
     // A new child goes below its siblings, so that z-order from the top is creation order: the
@@ -119,9 +132,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   } else {
     w->owner = parentWindow ? user::RootOf(parentWindow) : nullptr;
     user::AttachToParent(w, nullptr);
-    w->surface = std::make_unique<user::WindowSurface>();
-    w->surface->Resize(w->Width(), w->Height());
-    backend::Current().CreateTopLevel(w->handle, w->rect);
+    user::AnnounceTopLevel(w, std::move(surface));
   }
 
   CREATESTRUCTA cs;
@@ -140,6 +151,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   if (!user::Send(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)))
     return user::AbandonCreation(w);
   if (w->destroyed) return nullptr;
+  user::ReframeTopLevel(w);  // with the title WM_NCCREATE took
   user::RecalculateClient(w, w->rect);
   if (user::Send(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1 || w->destroyed) {
     if (!w->destroyed) DestroyWindow(w->handle);
@@ -150,7 +162,10 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   user::Send(w, WM_MOVE, 0, MAKELPARAM(WORD(w->rect.left + c.left), WORD(w->rect.top + c.top)));
   if (w->destroyed) return nullptr;
   user::NotifyParents(w, WM_CREATE);
-  if ((style & WS_VISIBLE) && !w->destroyed) ShowWindow(w->handle, SW_SHOW);
+  if ((style & WS_VISIBLE) && !w->destroyed)
+    ShowWindow(w->handle, (style & WS_MINIMIZE)   ? SW_SHOWMINIMIZED
+                          : (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED
+                                                  : SW_SHOW);
   return w->destroyed ? nullptr : w->handle;
 }
 

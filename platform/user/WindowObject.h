@@ -8,6 +8,7 @@
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Region.h"
+#include "platform/gdi/SurfaceMemory.h"
 #include "platform/user/UserTypes.h"
 #include "platform/user/WindowStyles.h"
 
@@ -38,17 +39,20 @@ struct ScrollBarState {
   bool tracking = false;    // the thumb is being dragged
 };
 
-// The pixels of a top-level window, covering its whole window rectangle, top-down.
+// The pixels of a top-level window, covering its whole window rectangle, top-down, taken from
+// the picture memory budget.
 struct WindowSurface {
-  std::vector<std::uint32_t> pixels;
+  gdi::SurfaceBuffer memory;
   LONG width = 0;
   LONG height = 0;
 
+  std::uint32_t* Pixels() { return reinterpret_cast<std::uint32_t*>(memory.data()); }
   gdi::Surface View() {
-    return gdi::Surface{reinterpret_cast<BYTE*>(pixels.data()), width, height,
-                        std::ptrdiff_t(width) * 4};
+    return gdi::Surface{memory.data(), width, height, std::ptrdiff_t(width) * 4};
   }
-  void Resize(LONG newWidth, LONG newHeight);
+  // Keeps the pixels that still fit. False, changing nothing, when the budget cannot hold the
+  // new size (gdi::LastSurfaceRefusal says why).
+  bool Resize(LONG newWidth, LONG newHeight);
 };
 
 struct Window {
@@ -85,6 +89,10 @@ struct Window {
   ScrollBarState scroll[2];  // SB_HORZ, SB_VERT
 
   std::unique_ptr<WindowSurface> surface;  // top-level windows only
+  // While minimised or maximised: the rectangle it is restored to, and whether a minimised window
+  // was maximised before.
+  RECT restoreRect;
+  bool restoreToMaximized = false;
 
   bool destroying = false;
   bool destroyed = false;

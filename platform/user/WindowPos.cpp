@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Input.h"
 #include "platform/user/Messages.h"
@@ -90,6 +91,18 @@ POINT ClientOriginInParent(const RECT& rect, const RECT& client) {
   return POINT{rect.left + client.left, rect.top + client.top};
 }
 
+// Where SetWindowPos puts the window rectangle; sizes keep the far edges within the coordinate
+// range.
+RECT PlacedRect(const RECT& old, const WINDOWPOS& wp) {
+  const bool move = !(wp.flags & SWP_NOMOVE);
+  const bool size = !(wp.flags & SWP_NOSIZE);
+  const LONG left = move ? wp.x : old.left;
+  const LONG top = move ? wp.y : old.top;
+  const std::int64_t width = size ? std::max(wp.cx, 0) : std::int64_t(old.right) - old.left;
+  const std::int64_t height = size ? std::max(wp.cy, 0) : std::int64_t(old.bottom) - old.top;
+  return RECT{left, top, vcl::ClampToInteger(left + width), vcl::ClampToInteger(top + height)};
+}
+
 bool SameSize(const RECT& a, const RECT& b) {
   return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
 }
@@ -104,8 +117,10 @@ void RecalculateClient(Window* window, const RECT& windowRect) {
   c.right = std::max(c.right, c.left);
   c.bottom = std::max(c.bottom, c.top);
   window->rect = windowRect;
-  window->client = RECT{c.left - windowRect.left, c.top - windowRect.top, c.right - windowRect.left,
-                        c.bottom - windowRect.top};
+  window->client = RECT{vcl::SubtractSaturated(c.left, windowRect.left),
+                        vcl::SubtractSaturated(c.top, windowRect.top),
+                        vcl::SubtractSaturated(c.right, windowRect.left),
+                        vcl::SubtractSaturated(c.bottom, windowRect.top)};
 }
 
 }  // namespace win::user
@@ -128,16 +143,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
 
   const RECT oldRect = w->rect;
   const RECT oldClient = w->client;
-  RECT newRect = oldRect;
-  if (!(wp.flags & SWP_NOMOVE)) {
-    newRect.right += wp.x - newRect.left;
-    newRect.bottom += wp.y - newRect.top;
-    newRect.left = wp.x;
-    newRect.top = wp.y;
-  }
-  if (!(wp.flags & SWP_NOSIZE)) {
-    newRect.right = newRect.left + wp.cx;
-    newRect.bottom = newRect.top + wp.cy;
+  const RECT newRect = user::PlacedRect(oldRect, wp);
+  // A top-level window whose new size the picture memory cannot hold keeps its old one.
+  if (!w->parent && w->surface &&
+      !w->surface->Resize(newRect.right - newRect.left, newRect.bottom - newRect.top)) {
+    return FALSE;
   }
   if (!(wp.flags & SWP_NOSIZE) || (wp.flags & SWP_FRAMECHANGED)) {
     user::RecalculateClient(w, newRect);
@@ -155,11 +165,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   if (wp.flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
 
   if (!w->parent) {
-    if (w->surface) w->surface->Resize(w->Width(), w->Height());
-    if ((wp.flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
-      backend::Current().MoveTopLevel(hwnd, w->rect);
+    if ((wp.flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) ||
+        (wp.flags & SWP_FRAMECHANGED))
+      backend::Current().MoveTopLevel(hwnd, user::PlaceOf(w));
     if (wp.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))
-      backend::Current().ShowTopLevel(hwnd, (wp.flags & SWP_SHOWWINDOW) != 0);
+      backend::Current().ShowTopLevel(hwnd, user::ShowStateOf(w));
   }
   user::RefreshHandedOutDCs();
   user::ExposeAfterPositionChange(w, oldRect, oldClient, wp.flags);
@@ -179,24 +189,6 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
 
 BOOL BringWindowToTop(HWND hwnd) {
   return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
-BOOL ShowWindow(HWND hwnd, int command) {
-  user::Window* w = user::FindWindow(hwnd);
-  if (!w) return FALSE;
-  user::WindowGuard guard;
-  const bool wasVisible = (w->style & WS_VISIBLE) != 0;
-  const bool show = command != SW_HIDE;
-  if (show == wasVisible) return wasVisible ? TRUE : FALSE;
-  user::Send(w, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
-  if (w->destroyed) return wasVisible ? TRUE : FALSE;
-  const bool activate = show && !w->parent && command != SW_SHOWNA &&
-                        command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE;
-  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
-                   UINT(show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) |
-                   (activate ? 0u : UINT(SWP_NOACTIVATE)));
-  return wasVisible ? TRUE : FALSE;
 }
 
 BOOL IsWindowVisible(HWND hwnd) {

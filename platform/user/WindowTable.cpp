@@ -102,18 +102,22 @@ bool IsDrawable(const Window* window) {
   return true;
 }
 
-void WindowSurface::Resize(LONG newWidth, LONG newHeight) {
+bool WindowSurface::Resize(LONG newWidth, LONG newHeight) {
   newWidth = std::max<LONG>(newWidth, 0);
   newHeight = std::max<LONG>(newHeight, 0);
-  if (newWidth == width && newHeight == height) return;
-  std::vector<std::uint32_t> resized(std::size_t(newWidth) * std::size_t(newHeight), 0);
+  if (newWidth == width && newHeight == height) return true;
+  gdi::SurfaceBuffer resized = gdi::SurfaceBuffer::TryAllocate(
+      std::size_t(newWidth) * std::size_t(newHeight) * 4,
+      gdi::PictureDescription("window surface", newWidth, newHeight));
+  if (resized.empty() && newWidth > 0 && newHeight > 0) return false;
   const LONG keepWidth = std::min(width, newWidth);
+  auto* to = reinterpret_cast<std::uint32_t*>(resized.data());
   for (LONG y = 0; y < std::min(height, newHeight); ++y)
-    std::copy_n(pixels.begin() + std::ptrdiff_t(y) * width, keepWidth,
-                resized.begin() + std::ptrdiff_t(y) * newWidth);
-  pixels = std::move(resized);
+    std::copy_n(Pixels() + std::ptrdiff_t(y) * width, keepWidth, to + std::ptrdiff_t(y) * newWidth);
+  memory = std::move(resized);
   width = newWidth;
   height = newHeight;
+  return true;
 }
 
 }  // namespace win::user

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gdi/ClipApi.h"
 #include "platform/vcl/stdctrls/ControlPublishing.h"
 
 namespace zu {
@@ -139,8 +140,21 @@ void TZuGrid::RepaintGrid() {
   const Integer bottom = height - FBottomBevelHeight;
   Line(canvas, FScaleWidth, bottom, right, bottom);
 
-  for (Integer i = 0; i < FGraphs->GetCount(); ++i) FGraphs->GetItem(i)->Draw(canvas);
+  ClipToPlot(canvas);
+  for (Integer i = 0; i < FGraphs->GetCount(); ++i) FGraphs->GetItem(i)->DrawInPlot(canvas);
+  EndClipToPlot(canvas);
   Invalidate();
+}
+
+void TZuGrid::ClipToPlot(TCanvas* Canvas) const {
+  win::HDC dc = Canvas->GetHandle();
+  win::SelectClipRgn(dc, nullptr);
+  win::IntersectClipRect(dc, 0, FTopBevelHeight + 1, GetBitmapWidth(),
+                         GetHeight() - FBottomBevelHeight);
+}
+
+void TZuGrid::EndClipToPlot(TCanvas* Canvas) const {
+  win::SelectClipRgn(Canvas->GetHandle(), nullptr);
 }
 
 Integer TZuGrid::ContinueVerticalLines() {

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/gdi/ClipApi.h"
-#include "platform/gdi/ObjectApi.h"
-#include "platform/gdi/RegionApi.h"
 #include "platform/gdi/raster/LineDda.h"
 #include "src/charts/ZuGrid.h"
 
@@ -71,12 +68,17 @@ TColor TZuGridValue::PointColor(Integer Y) const {
 void TZuGridValue::Draw(vcl::TCanvas* Canvas) {
   TZuGrid* grid = GetOwnerGrid();
   if (!grid) return;
+  grid->ClipToPlot(Canvas);
+  DrawInPlot(Canvas);
+  grid->EndClipToPlot(Canvas);
+}
+
+void TZuGridValue::DrawInPlot(vcl::TCanvas* Canvas) {
+  TZuGrid* grid = GetOwnerGrid();
+  if (!grid) return;
   const Integer height = grid->GetHeight();
   const Integer top = grid->GetTopBevelHeight();
   const Integer bottom = grid->GetBottomBevelHeight();
-
-  win::HRGN clip = win::CreateRectRgn(0, top + 1, grid->GetBitmapWidth(), height - bottom);
-  win::SelectClipRgn(Canvas->GetHandle(), clip);
   Canvas->GetPen()->SetWidth(FLineThickness);
 
   if (FDynamicValue > 100) FDynamicValue = 100;
@@ -94,9 +96,6 @@ void TZuGridValue::Draw(vcl::TCanvas* Canvas) {
   }
   FCanvas = nullptr;
   FLastY = y;
-
-  win::SelectClipRgn(Canvas->GetHandle(), nullptr);
-  win::DeleteObject(clip);
 }
 
 void TZuGridValue::DrawLine(const TZuGrid& Grid, Integer Y) {
@@ -123,24 +122,32 @@ void TZuGridValue::DrawBar(const TZuGrid& Grid, Integer Y) {
   // smaller than the value (percent).
   const Integer barTop = Y < FDynamicValue ? FLastY : Y;
   const Integer group = std::max<Integer>(1, FLineThickness);
+  const Integer left = width - FBarThickness - 1, right = width - 2;
   for (Integer e = base, row = 0; e >= barTop + Grid.GetTopBevelHeight() + 1; --e, ++row) {
     if ((row / group) % 2 != 0) continue;
     const Integer percent = Integer(100 - Int64(e) * 100 / AtLeastOne(base));
-    FCanvas->GetPen()->SetColor(GetGradientColor(FBottomShowLineColor, FTopShowLineColor, percent));
-    FCanvas->MoveTo(width - FBarThickness - 1, e);
-    FCanvas->LineTo(width - 2, e);
+    const TColor color = GetGradientColor(FBottomShowLineColor, FTopShowLineColor, percent);
+    // A one-pixel pen's line is its pixels: set them rather than make a pen for every row.
+    if (FLineThickness <= 1) {
+      for (Integer x = left; x < right; ++x) FCanvas->SetPixel(x, e, color);
+      continue;
+    }
+    FCanvas->GetPen()->SetColor(color);
+    FCanvas->MoveTo(left, e);
+    FCanvas->LineTo(right, e);
   }
 }
 
 void TZuGridValue::DrawLinePointAt(Integer X, Integer Y) {
   const TColor color = PointColor(Y);
-  vcl::TPen* pen = FCanvas->GetPen();
-  pen->SetWidth(1);
-  pen->SetColor(color);
+  // A thin line sets pixels and needs no pen.
   if (FLineThickness < 2) {
     FCanvas->SetPixel(X, Y, color);
     return;
   }
+  vcl::TPen* pen = FCanvas->GetPen();
+  pen->SetWidth(1);
+  pen->SetColor(color);
   const Integer y0 = Y - FLineThickness / 2;
   for (Integer i = 0; i <= FLineThickness; ++i) {
     FCanvas->MoveTo(X, y0 + i);

@@ -21,6 +21,8 @@ TEST(RenderArguments, OptionsMayComeInAnyOrder) {
   EXPECT_FALSE(b.Design);
   EXPECT_EQ(b.TicksMs, 0u);
   EXPECT_FALSE(Parse({"form.dfm", "-o", "out.png"}).TicksMs.has_value());
+  EXPECT_FALSE(Parse({"form.dfm", "-o", "out.png"}).PictureMemoryMb.has_value());
+  EXPECT_EQ(Parse({"form.dfm", "--picture-memory", "64", "-o", "out.png"}).PictureMemoryMb, 64u);
 }
 
 TEST(RenderArguments, FormTextAndTheClassReferenceNeedNoPicture) {
@@ -61,6 +63,8 @@ TEST(RenderArguments, ABadLineSaysWhatIsWrong) {
        "--ticks needs a whole number of milliseconds from 0 to 4294967295, not '4294967296'"},
       {{"form.dfm", "-o", "out.png", "--ticks="},
        "--ticks needs a whole number of milliseconds from 0 to 4294967295, not ''"},
+      {{"form.dfm", "-o", "out.png", "--picture-memory", "0"},
+       "--picture-memory needs a whole number of megabytes from 1 to 4294967295, not '0'"},
   };
   for (const BadLine& c : cases) {
     try {

@@ -227,6 +227,22 @@ TEST(CodecBmp, WritesTwentyFourAndThirtyTwoBitFilesThatReadBack) {
   EXPECT_THROW(EncodeBmp(Image(), 24), vcl::EInvalidGraphicOperation);
 }
 
+TEST(CodecBmp, AKeptFourthByteRoundTripsThroughAFileWithoutAlphaMask) {
+  PngHeader header;
+  header.ColorType = ctRgbAlpha;
+  Image image(4, 2, header);
+  for (int x = 0; x < 4; ++x) image.AlphaRow(0)[x] = std::uint8_t(0x11 * x);
+  const Bytes file = EncodeBmp(image, 32, BmpFourthByte::Kept);
+  EXPECT_EQ(file[14], 40);  // an info header: BI_RGB
+  EXPECT_EQ(file[14 + 16], 0);
+  EXPECT_EQ(file[14 + 40 + 4 * 4 + 3], 0x00);  // bottom-up: the top row comes second
+  EXPECT_EQ(file[14 + 40 + 4 * 4 + 7], 0x11);
+  EXPECT_EQ(DecodeBmp(file).Header().ColorType, ctRgb);
+  EXPECT_TRUE(DecodeBmp(file, {}, nullptr, BmpFourthByte::Kept) == image);
+  EXPECT_FALSE(ReadBmpFormat(file).AlphaMask);
+  EXPECT_TRUE(ReadBmpFormat(EncodeBmp(image, 32)).AlphaMask);
+}
+
 TEST(CodecBmp, ReportsTheLengthOfThePixelData) {
   Bytes file = Indexed(8, {0, 1, 2, 0, 1, 2, 3, 0}).Get();
   const std::size_t length = file.size();

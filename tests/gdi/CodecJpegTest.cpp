@@ -192,11 +192,12 @@ TEST(CodecJpeg, RefusesPicturesOverTheLimits) {
   file[frame + 8] = 0x60;
   EXPECT_NE(DecodeError(file).find("too large: 60000 x 60000"), std::string::npos);
 
-  // 32 x 32 x 3 samples fit in 4000 bytes; a progressive file's coefficients do not.
+  // Rows are decoded one at a time: a row of 32 x 3 samples fits in 3000 bytes, a progressive
+  // file's 3072 bytes of coefficients do not.
   JpegEncodeOptions progressive;
   progressive.Progressive = true;
   DecodeLimits littleMemory;
-  littleMemory.MaxDecompressedBytes = 4000;
+  littleMemory.MaxDecompressedBytes = 3000;
   EXPECT_EQ(DecodeJpeg(EncodeJpeg(Quadrants()), littleMemory).Width(), 32);
   EXPECT_NE(DecodeError(EncodeJpeg(Quadrants(), progressive), littleMemory).find("too large"),
             std::string::npos);

@@ -176,8 +176,9 @@ TEST(CodecPng, RefusesPicturesOverTheLimitsBeforeReadingTheirData) {
   narrow.MaxWidth = 10;
   DecodeLimits fewPixels;
   fewPixels.MaxPixels = 99;
+  // Rows are unfiltered one at a time: a row of 10 x 3 samples is over 20 bytes.
   DecodeLimits littleData;
-  littleData.MaxDecompressedBytes = 100;
+  littleData.MaxDecompressedBytes = 20;
   const Case cases[] = {{100000, 100000, {}}, {20000, 1, {}},      {1, 20000, {}},
                         {11, 1, narrow},      {10, 10, fewPixels}, {10, 10, littleData}};
   for (const Case& c : cases) {

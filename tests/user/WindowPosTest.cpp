@@ -73,5 +73,36 @@ TEST_F(WindowPosTest, AHiddenParentHidesItsChildren) {
   EXPECT_TRUE(IsWindowVisible(child));
 }
 
+TEST_F(WindowPosTest, TopLevelSurfacesComeFromThePictureBudget) {
+  const std::uint64_t saved = gdi::GetSurfaceMemoryLimit();
+  gdi::SetSurfaceMemoryLimit(gdi::SurfaceMemoryInUse() + (8 << 20));
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_EQ(TopLevel(0, 0, 40000, 40000), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_NOT_ENOUGH_MEMORY);
+  EXPECT_EQ(gdi::LastSurfaceRefusal().substr(0, 36), "a 40000 x 40000 window surface needs");
+  HWND top = TopLevel(0, 0, 100, 100);
+  ClearLog();
+  EXPECT_FALSE(MoveWindow(top, 0, 0, 40000, 40000, TRUE));
+  RECT r;
+  GetWindowRect(top, &r);
+  EXPECT_EQ(r, (RECT{0, 0, 100, 100}));
+  EXPECT_TRUE(LoggedFor(top, WM_SIZE).empty());
+  gdi::SetSurfaceMemoryLimit(saved);
+}
+
+TEST_F(WindowPosTest, FarEdgesStayInTheCoordinateRange) {
+  HWND top = TopLevel(0, 0, 100, 100);
+  HWND child = Child(top, 0, 0, 20, 20);
+  constexpr int kMax = 2147483647;
+  MoveWindow(child, 2000000000, -2147483647 - 1, kMax, kMax, TRUE);
+  RECT r;
+  GetWindowRect(child, &r);
+  EXPECT_EQ(r.right, kMax);
+  EXPECT_EQ(r.bottom, -1);
+  HWND far = Child(top, kMax - 5, 0, kMax, 10);
+  GetWindowRect(far, &r);
+  EXPECT_EQ(r.right, kMax);
+}
+
 }  // namespace
 }  // namespace usertest

@@ -18,8 +18,7 @@ RECT Clamp(const RECT& r, LONG width, LONG height) {
 void CopyRows(WindowPicture& picture, const gdi::Surface& from, const RECT& area) {
   const std::size_t bytes = std::size_t(area.right - area.left) * 4;
   for (LONG y = area.top; y < area.bottom; ++y)
-    std::memcpy(&picture.pixels[std::size_t(y) * picture.width + area.left],
-                from.Row(y) + area.left, bytes);
+    std::memcpy(picture.Row(y) + area.left, from.Row(y) + area.left, bytes);
 }
 
 // The client area within the window rectangle; the whole window for PictureArea::Window.
@@ -41,22 +40,29 @@ HeadlessBackend::~HeadlessBackend() {
   if (&Current() == this) Install(nullptr);
 }
 
-void HeadlessBackend::CreateTopLevel(HWND hwnd, const RECT& rect) {
+void HeadlessBackend::CreateTopLevel(HWND hwnd, const TopLevelPlace& place,
+                                     const TopLevelFrame& frame) {
   WindowPicture& picture = FPictures[hwnd];
   picture = WindowPicture{};
-  picture.rect = rect;
+  picture.rect = place.window;
+  picture.frame = frame;
 }
 
 void HeadlessBackend::DestroyTopLevel(HWND hwnd) { FPictures.erase(hwnd); }
 
-void HeadlessBackend::MoveTopLevel(HWND hwnd, const RECT& rect) {
+void HeadlessBackend::MoveTopLevel(HWND hwnd, const TopLevelPlace& place) {
   const auto it = FPictures.find(hwnd);
-  if (it != FPictures.end()) it->second.rect = rect;
+  if (it != FPictures.end()) it->second.rect = place.window;
 }
 
-void HeadlessBackend::ShowTopLevel(HWND hwnd, bool visible) {
+void HeadlessBackend::FrameTopLevel(HWND hwnd, const TopLevelFrame& frame) {
   const auto it = FPictures.find(hwnd);
-  if (it != FPictures.end()) it->second.visible = visible;
+  if (it != FPictures.end()) it->second.frame = frame;
+}
+
+void HeadlessBackend::ShowTopLevel(HWND hwnd, TopLevelShow show) {
+  const auto it = FPictures.find(hwnd);
+  if (it != FPictures.end()) it->second.show = show;
 }
 
 void HeadlessBackend::Present(HWND hwnd, const gdi::Surface& pixels, const RECT& dirty) {
@@ -66,10 +72,14 @@ void HeadlessBackend::Present(HWND hwnd, const gdi::Surface& pixels, const RECT&
   RECT area = Clamp(dirty, pixels.width, pixels.height);
   // A resized window brings a surface of the new size: start the picture over from all of it.
   if (picture.width != pixels.width || picture.height != pixels.height) {
-    picture.width = pixels.width;
-    picture.height = pixels.height;
-    picture.pixels.assign(std::size_t(picture.width) * std::size_t(picture.height), 0);
-    area = RECT{0, 0, pixels.width, pixels.height};
+    picture.pixels = gdi::SurfaceBuffer();
+    picture.pixels = gdi::SurfaceBuffer::TryAllocate(
+        std::size_t(pixels.width) * std::size_t(pixels.height) * 4,
+        gdi::PictureDescription("window picture", pixels.width, pixels.height));
+    picture.refusal = picture.pixels.empty() ? gdi::LastSurfaceRefusal() : std::string();
+    picture.width = picture.pixels.empty() ? 0 : pixels.width;
+    picture.height = picture.pixels.empty() ? 0 : pixels.height;
+    area = RECT{0, 0, picture.width, picture.height};
   }
   if (area.left < area.right && area.top < area.bottom) CopyRows(picture, pixels, area);
 }
@@ -98,8 +108,7 @@ std::vector<std::uint8_t> HeadlessBackend::EncodePng(HWND hwnd, PictureArea area
   if (!picture || picture->pixels.empty()) return {};
   const RECT r = AreaInWindow(hwnd, *picture, area);
   if (r.left >= r.right || r.top >= r.bottom) return {};
-  const auto* top = reinterpret_cast<const std::uint8_t*>(
-      &picture->pixels[std::size_t(r.top) * picture->width + r.left]);
+  const auto* top = reinterpret_cast<const std::uint8_t*>(picture->Row(r.top) + r.left);
   return codecs::EncodePngRgba(r.right - r.left, r.bottom - r.top, top,
                                std::ptrdiff_t(picture->width) * 4, alpha);
 }

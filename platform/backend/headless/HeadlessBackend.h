@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/SurfaceMemory.h"
 #include "platform/gdi/codecs/BgraConversion.h"
 #include "platform/user/Backend.h"
 
@@ -18,12 +19,22 @@ namespace win::backend {
 // pixel in the surface's own layout (blue, green, red, fourth byte).
 struct WindowPicture {
   RECT rect;  // screen coordinates
-  bool visible = false;
+  TopLevelShow show = TopLevelShow::Hidden;
+  TopLevelFrame frame;  // the title and what the frame offers, as last told
   LONG width = 0;
   LONG height = 0;
-  std::vector<std::uint32_t> pixels;
+  // Taken from the picture memory budget; empty, with `refusal` saying why, when the budget
+  // could not hold the window's pixels.
+  gdi::SurfaceBuffer pixels;
+  std::string refusal;
 
-  std::uint32_t Pixel(LONG x, LONG y) const { return pixels[std::size_t(y) * width + x]; }
+  std::uint32_t* Row(LONG y) {
+    return reinterpret_cast<std::uint32_t*>(pixels.data()) + std::size_t(y) * width;
+  }
+  const std::uint32_t* Row(LONG y) const {
+    return reinterpret_cast<const std::uint32_t*>(pixels.data()) + std::size_t(y) * width;
+  }
+  std::uint32_t Pixel(LONG x, LONG y) const { return Row(y)[x]; }
 };
 
 // A sound request as it reached the backend; `data` is a copy of the SND_MEMORY bytes.
@@ -45,10 +56,11 @@ class HeadlessBackend final : public Backend {
 
   ManualClock& GetClock() override { return FClock; }
   bool HasDisplay() const override { return false; }
-  void CreateTopLevel(HWND hwnd, const RECT& rect) override;
+  void CreateTopLevel(HWND hwnd, const TopLevelPlace& place, const TopLevelFrame& frame) override;
   void DestroyTopLevel(HWND hwnd) override;
-  void MoveTopLevel(HWND hwnd, const RECT& rect) override;
-  void ShowTopLevel(HWND hwnd, bool visible) override;
+  void MoveTopLevel(HWND hwnd, const TopLevelPlace& place) override;
+  void FrameTopLevel(HWND hwnd, const TopLevelFrame& frame) override;
+  void ShowTopLevel(HWND hwnd, TopLevelShow show) override;
   void Present(HWND hwnd, const gdi::Surface& pixels, const RECT& dirty) override;
   void SetCursorShape(WORD cursorId) override { FCursorShape = cursorId; }
   // Records the request; nothing is heard, so it answers false.

@@ -213,13 +213,29 @@ void SetPaletteColour(const BmpLayout& layout, Image& image, int x, int fileRow,
 
 }  // namespace bmp
 
-Image DecodeBmp(std::span<const std::uint8_t> data, const DecodeLimits& limits,
-                std::size_t* bytesUsed) {
+BmpFormat ReadBmpFormat(std::span<const std::uint8_t> data, const DecodeLimits& limits) {
   const bmp::BmpLayout layout = bmp::ReadLayout(data, limits);
+  return BmpFormat{layout.Width, layout.Height, layout.BitCount, layout.Masks[3] != 0};
+}
+
+Image DecodeBmp(std::span<const std::uint8_t> data, const DecodeLimits& limits,
+                std::size_t* bytesUsed, BmpFourthByte fourthByte) {
+  bmp::BmpLayout layout = bmp::ReadLayout(data, limits);
+  if (fourthByte == BmpFourthByte::Kept && layout.BitCount == 32 &&
+      layout.Compression == BI_RGB) {
+    layout.Masks[3] = 0xFF000000u;
+  }
   PngHeader header;
   header.ColorType = layout.Masks[3] ? ctRgbAlpha : ctRgb;
 
+  const auto requirePictureMemory = [&] {
+    RequirePictureMemory(bmp::kFormat, layout.Width, layout.Height,
+                         Image::BytesFor(layout.Width, layout.Height, header), limits);
+  };
   if (layout.Compression == BI_RLE8 || layout.Compression == BI_RLE4) {
+    // Run-length data may skip any part of the picture, so a short file can stand for a large
+    // black one: the size counts against the budget, and pixels never written cost no memory.
+    requirePictureMemory();
     Image image(layout.Width, layout.Height, header);
     const std::size_t end = bmp::DecodeRle(data, layout, image);
     if (bytesUsed) *bytesUsed = end;
@@ -234,6 +250,7 @@ Image DecodeBmp(std::span<const std::uint8_t> data, const DecodeLimits& limits,
                           std::to_string(data.size() - layout.PixelOffset),
                       data.size());
   }
+  requirePictureMemory();
   Image image(layout.Width, layout.Height, header);
   bmp::DecodeUncompressedRows(data, layout, image);
   if (bytesUsed) *bytesUsed = layout.PixelOffset + std::size_t(pixelBytes);

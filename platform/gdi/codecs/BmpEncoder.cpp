@@ -46,14 +46,15 @@ void AppendV5Extension(std::vector<std::uint8_t>& out) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeBmp(const Image& image, int bitCount) {
+std::vector<std::uint8_t> EncodeBmp(const Image& image, int bitCount, BmpFourthByte fourthByte) {
   if (bitCount != 24 && bitCount != 32) {
     throw vcl::EInvalidGraphicOperation("Cannot write a bitmap of " + std::to_string(bitCount) +
                                         " bits per pixel");
   }
   if (image.Empty()) throw vcl::EInvalidGraphicOperation("Cannot write an empty bitmap");
 
-  const bool withAlpha = bitCount == 32 && image.HasTransparency();
+  const bool keptFourthByte = bitCount == 32 && fourthByte == BmpFourthByte::Kept;
+  const bool withAlpha = bitCount == 32 && !keptFourthByte && image.HasTransparency();
   const std::uint32_t headerSize = withAlpha ? sizeof(BITMAPV5HEADER) : sizeof(BITMAPINFOHEADER);
   const std::size_t rowBytes = (std::size_t(image.Width()) * std::size_t(bitCount) + 31) / 32 * 4;
   const std::size_t pixelBytes = rowBytes * std::size_t(image.Height());
@@ -73,7 +74,7 @@ std::vector<std::uint8_t> EncodeBmp(const Image& image, int bitCount) {
     const std::uint8_t* pixels = image.PixelRow(y);
     for (int x = 0; x < image.Width(); ++x, pixels += 3) {
       out.insert(out.end(), pixels, pixels + 3);
-      if (bitCount == 32) out.push_back(withAlpha ? image.AlphaAt(x, y) : 255);
+      if (bitCount == 32) out.push_back(withAlpha || keptFourthByte ? image.AlphaAt(x, y) : 255);
     }
     out.resize(rowStart + rowBytes, 0);
   }

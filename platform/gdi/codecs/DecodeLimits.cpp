@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/gdi/SurfaceMemory.h"
 #include "platform/gdi/codecs/CodecError.h"
 #include "platform/rtl/Exception.h"
 
@@ -16,6 +17,13 @@ void CheckImageSize(std::string_view format, std::int64_t width, std::int64_t he
                               " x " + std::to_string(limits.MaxHeight) + " and " +
                               std::to_string(limits.MaxPixels) + " pixels");
   }
+}
+
+void RequirePictureMemory(std::string_view format, std::int64_t width, std::int64_t height,
+                          std::uint64_t decodingBytes, const DecodeLimits& limits) {
+  const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
+  gdi::RequireSurfaceMemory(decodingBytes + pixels * std::uint64_t(limits.CallerBytesPerPixel),
+                            gdi::PictureDescription(std::string(format) + " image", width, height));
 }
 
 void RaiseTooLarge(std::string_view format, std::string_view what) {

@@ -1,11 +1,19 @@
 #include "platform/gdi/codecs/Image.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "platform/rtl/Exception.h"
 
 namespace win::codecs {
+namespace {
+
+bool HasAlphaPlane(const PngHeader& header) {
+  return header.ColorType == ctGrayAlpha || header.ColorType == ctRgbAlpha;
+}
+
+}  // namespace
 
 bool IsValidPngHeader(const PngHeader& header) {
   if (header.Compression != 0 || header.Filter != 0 || header.Interlace > 1) return false;
@@ -34,18 +42,32 @@ Image::Image(int width, int height, const PngHeader& header) : FHeader(header) {
                                         " with bit depth " + std::to_string(header.BitDepth) +
                                         " is not a valid combination");
   }
+  const std::size_t count = std::size_t(width) * std::size_t(height);
+  const std::string what = gdi::PictureDescription("image", width, height);
+  gdi::RequireSurfaceMemory(BytesFor(width, height, header), what);
+  FPixels = gdi::SurfaceBuffer(count * 3, what);
+  if (HasAlphaPlane(header)) {
+    FAlpha = gdi::SurfaceBuffer(count, what);
+    std::memset(FAlpha.data(), 255, count);
+  }
+  if (header.ColorType == ctPalette) FIndices = gdi::SurfaceBuffer(count, what);
   FWidth = width;
   FHeight = height;
-  const std::size_t count = std::size_t(width) * std::size_t(height);
-  FPixels.assign(count * 3, 0);
-  if (header.ColorType == ctGrayAlpha || header.ColorType == ctRgbAlpha) FAlpha.assign(count, 255);
-  if (header.ColorType == ctPalette) FIndices.assign(count, 0);
+}
+
+std::uint64_t Image::BytesFor(std::int64_t width, std::int64_t height, const PngHeader& header) {
+  const std::uint64_t count = std::uint64_t(std::max<std::int64_t>(width, 0)) *
+                              std::uint64_t(std::max<std::int64_t>(height, 0));
+  const std::uint64_t planes =
+      HasAlphaPlane(header) || header.ColorType == ctPalette ? 4 : 3;
+  return count * planes;
 }
 
 void Image::ApplyPalette() {
   if (!IsPalette()) return;
   std::uint8_t* pixel = FPixels.data();
-  for (const std::uint8_t index : FIndices) {
+  for (std::size_t i = 0; i < FIndices.size(); ++i) {
+    const std::uint8_t index = FIndices.data()[i];
     if (index >= FPalette.size()) {
       throw vcl::EInvalidGraphicOperation("Palette index " + std::to_string(index) +
                                           " is past the palette of " +
@@ -85,7 +107,9 @@ void Image::CreateAlpha() {
   }
   FHeader.BitDepth = std::max<std::uint8_t>(FHeader.BitDepth, 8);
   FColorKey.reset();
-  FAlpha.assign(std::size_t(FWidth) * std::size_t(FHeight), 255);
+  const std::size_t count = std::size_t(FWidth) * std::size_t(FHeight);
+  FAlpha = gdi::SurfaceBuffer(count, gdi::PictureDescription("alpha plane", FWidth, FHeight));
+  std::memset(FAlpha.data(), 255, count);
 }
 
 }  // namespace win::codecs

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/gdi/SurfaceMemory.h"
+
 namespace win::codecs {
 
 enum PngColorType : std::uint8_t {
@@ -53,8 +55,12 @@ class Image {
   Image() = default;
   // A black image; with alpha (types 4 and 6) fully opaque; a palette image has index 0
   // everywhere and an empty palette. Raises EInvalidGraphicOperation for a negative size or a
-  // header the PNG format does not allow.
+  // header the PNG format does not allow, and EOutOfResources when the picture memory budget
+  // cannot hold it.
   Image(int width, int height, const PngHeader& header);
+
+  // The bytes an image of this size and header holds, for checking a budget before decoding.
+  static std::uint64_t BytesFor(std::int64_t width, std::int64_t height, const PngHeader& header);
 
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
@@ -118,9 +124,9 @@ class Image {
   int FWidth = 0;
   int FHeight = 0;
   PngHeader FHeader;
-  std::vector<std::uint8_t> FPixels;
-  std::vector<std::uint8_t> FAlpha;
-  std::vector<std::uint8_t> FIndices;
+  gdi::SurfaceBuffer FPixels;
+  gdi::SurfaceBuffer FAlpha;
+  gdi::SurfaceBuffer FIndices;
   std::vector<Rgb> FPalette;
   std::vector<std::uint8_t> FPaletteAlpha;
   std::optional<Rgb> FColorKey;

@@ -92,16 +92,25 @@ bool ReadJpegHeader(JpegReader& reader) {
   return true;
 }
 
-// Jump target: decodes every row into samples, output_components bytes per pixel.
-bool ReadJpegRows(JpegReader& reader, JSAMPLE* samples, std::size_t rowBytes) {
-  j_decompress_ptr info = reader.Info();
+// Jump target: starts decompressing (libjpeg allocates its buffers here).
+bool StartJpegRows(JpegReader& reader) {
   if (setjmp(reader.Errors().Jump)) return false;
-  jpeg_start_decompress(info);
-  while (info->output_scanline < info->output_height) {
-    JSAMPROW row = samples + std::size_t(info->output_scanline) * rowBytes;
-    jpeg_read_scanlines(info, &row, 1);
-  }
-  jpeg_finish_decompress(info);
+  jpeg_start_decompress(reader.Info());
+  return true;
+}
+
+// Jump target: the next row into samples, output_components bytes per pixel.
+bool ReadJpegRow(JpegReader& reader, JSAMPLE* samples) {
+  if (setjmp(reader.Errors().Jump)) return false;
+  JSAMPROW row = samples;
+  jpeg_read_scanlines(reader.Info(), &row, 1);
+  return true;
+}
+
+// Jump target: the markers after the last scan.
+bool FinishJpeg(JpegReader& reader) {
+  if (setjmp(reader.Errors().Jump)) return false;
+  jpeg_finish_decompress(reader.Info());
   return true;
 }
 
@@ -121,15 +130,21 @@ int ComponentsOf(J_COLOR_SPACE space) {
   return space == JCS_GRAYSCALE ? 1 : space == JCS_CMYK ? 4 : 3;
 }
 
-// The decoded samples, plus for a progressive file every DCT coefficient (two bytes per sample of
-// every component, in whole 16 x 16 blocks at most), which libjpeg keeps until the last scan.
-std::uint64_t BytesToDecode(j_decompress_ptr info, int components) {
-  const std::uint64_t width = info->image_width;
-  const std::uint64_t height = info->image_height;
-  std::uint64_t bytes = width * height * std::uint64_t(components);
-  if (info->progressive_mode) {
-    bytes += ((width + 15) & ~15ull) * ((height + 15) & ~15ull) * 2 *
-             std::uint64_t(info->num_components);
+// A file whose scans each hold only some components, or refine earlier ones (progressive), is
+// decoded through a buffer of every DCT coefficient, which libjpeg keeps until the last scan.
+bool HasMultipleScans(j_decompress_ptr info) {
+  return info->progressive_mode || info->comps_in_scan < info->num_components;
+}
+
+// The coefficient buffers of such a file: whole rows of blocks of every component.
+std::uint64_t CoefficientBytes(j_decompress_ptr info) {
+  if (!HasMultipleScans(info)) return 0;
+  std::uint64_t bytes = 0;
+  for (int i = 0; i < info->num_components; ++i) {
+    const jpeg_component_info& component = info->comp_info[i];
+    const std::uint64_t rows = component.v_samp_factor;
+    const std::uint64_t blockRows = (component.height_in_blocks + rows - 1) / rows * rows;
+    bytes += std::uint64_t(component.width_in_blocks) * blockRows * sizeof(JBLOCK);
   }
   return bytes;
 }
@@ -174,24 +189,33 @@ Image DecodeJpeg(std::span<const std::uint8_t> data, const DecodeLimits& limits,
   info->out_color_space = OutputSpaceFor(info->jpeg_color_space);
   const int components = ComponentsOf(info->out_color_space);
   const std::size_t rowBytes = std::size_t(info->image_width) * std::size_t(components);
-  const std::uint64_t needed = BytesToDecode(info, components);
+  PngHeader header;
+  header.ColorType = info->out_color_space == JCS_GRAYSCALE ? ctGray : ctRgb;
+  const std::uint64_t coefficients = CoefficientBytes(info);
+  const std::uint64_t needed = rowBytes + coefficients;
   if (needed > limits.MaxDecompressedBytes) {
     RaiseTooLarge(kFormat, "decoding needs " + std::to_string(needed) +
                                " bytes, over the limit of " +
                                std::to_string(limits.MaxDecompressedBytes));
   }
+  RequirePictureMemory(kFormat, info->image_width, info->image_height,
+                       Image::BytesFor(info->image_width, info->image_height, header) + needed,
+                       limits);
+  // libjpeg keeps the coefficient buffers itself; whatever it wants beyond them fails it.
+  info->mem->max_memory_to_use = long(std::min<std::uint64_t>(coefficients + (16u << 20),
+                                                              limits.MaxDecompressedBytes));
 
-  std::vector<JSAMPLE> samples(rowBytes * info->image_height);
-  if (!ReadJpegRows(reader, samples.data(), rowBytes)) reader.RaiseLibjpegError();
-
-  PngHeader header;
-  header.ColorType = info->out_color_space == JCS_GRAYSCALE ? ctGray : ctRgb;
-  Image image(int(info->output_width), int(info->output_height), header);
+  // Rows are decoded one at a time into the picture, so an image whose data ends early costs
+  // only the rows it really has.
+  Image image(int(info->image_width), int(info->image_height), header);
+  std::vector<JSAMPLE> samples(rowBytes);
+  if (!StartJpegRows(reader)) reader.RaiseLibjpegError();
   const bool inverted = info->saw_Adobe_marker;
   for (int y = 0; y < image.Height(); ++y) {
-    ConvertRow(samples.data() + std::size_t(y) * rowBytes, info->out_color_space, inverted,
-               image.Width(), image.PixelRow(y));
+    if (!ReadJpegRow(reader, samples.data())) reader.RaiseLibjpegError();
+    ConvertRow(samples.data(), info->out_color_space, inverted, image.Width(), image.PixelRow(y));
   }
+  if (!FinishJpeg(reader)) reader.RaiseLibjpegError();
   if (bytesUsed) *bytesUsed = reader.Position();
   return image;
 }

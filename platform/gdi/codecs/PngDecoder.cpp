@@ -94,14 +94,32 @@ bool ReadPngInfo(png_structp png, png_infop info) {
   return true;
 }
 
-// Jump target: the image data into rows of one byte per sample (two at 16 bits), then the
-// chunks up to IEND.
-bool ReadPngImage(png_structp png, png_infop info, png_bytepp rows) {
+// Jump target: prepares reading samples of one byte each (two at 16 bits).
+bool StartPngImage(png_structp png, png_infop info) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_packing(png);
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
+  return true;
+}
+
+// Jump target: the rows of an interlaced image, all at once, since every pass touches every row.
+bool ReadPngRows(png_structp png, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
   png_read_image(png, rows);
+  return true;
+}
+
+// Jump target: the next row of an image that is not interlaced, into `samples`.
+bool ReadPngRow(png_structp png, png_bytep samples) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_row(png, samples, nullptr);
+  return true;
+}
+
+// Jump target: the chunks after the image data, up to IEND.
+bool FinishPng(png_structp png) {
+  if (setjmp(png_jmpbuf(png))) return false;
   png_read_end(png, nullptr);
   return true;
 }
@@ -180,6 +198,23 @@ void CheckHeaderSize(std::span<const std::uint8_t> data, const DecodeLimits& lim
   CheckImageSize(kFormat, ReadBe32(data.data() + 16), ReadBe32(data.data() + 20), limits);
 }
 
+// Deflate turns at most 1032 bytes out of each byte it reads (a 258-byte match in two bits).
+constexpr std::uint64_t kMaxInflateRatio = 1032;
+
+// The filtered rows of a picture that is not interlaced (an interlaced one has more); more than
+// the data could inflate to means the file is cut short or damaged, and is refused before the
+// picture is allocated.
+void CheckDataCanHoldImage(std::span<const std::uint8_t> data, std::uint64_t width,
+                           std::uint64_t height, const PngHeader& header) {
+  const std::uint64_t bits = width * SamplesPerPixel(header.ColorType) * header.BitDepth;
+  const std::uint64_t filtered = height * ((bits + 7) / 8 + 1);
+  if (filtered / kMaxInflateRatio > data.size()) {
+    RaiseInvalidImage(kFormat, "image data of " + std::to_string(filtered) +
+                                   " bytes cannot come from " + std::to_string(data.size()) +
+                                   " bytes of file: it is cut short or damaged");
+  }
+}
+
 }  // namespace
 
 Image DecodePng(std::span<const std::uint8_t> data, const DecodeLimits& limits,
@@ -194,21 +229,35 @@ Image DecodePng(std::span<const std::uint8_t> data, const DecodeLimits& limits,
   const PngHeader header = HeaderOf(reader.Png(), reader.Info());
   const std::uint64_t rowBytes =
       std::uint64_t(width) * SamplesPerPixel(header.ColorType) * (header.BitDepth == 16 ? 2 : 1);
-  if (rowBytes * height > limits.MaxDecompressedBytes) {
-    RaiseTooLarge(kFormat, "image data of " + std::to_string(rowBytes * height) +
+  const bool interlaced = header.Interlace != 0;
+  const std::uint64_t samplesHeld = rowBytes * (interlaced ? height : 1);
+  if (samplesHeld > limits.MaxDecompressedBytes) {
+    RaiseTooLarge(kFormat, "image data of " + std::to_string(samplesHeld) +
                                " bytes is over the limit of " +
                                std::to_string(limits.MaxDecompressedBytes));
   }
-
-  std::vector<png_byte> samples(rowBytes * height);
-  std::vector<png_bytep> rows(height);
-  for (png_uint_32 y = 0; y < height; ++y) rows[y] = samples.data() + y * rowBytes;
-  if (!ReadPngImage(reader.Png(), reader.Info(), rows.data())) reader.RaiseLibpngError();
+  RequirePictureMemory(kFormat, width, height, Image::BytesFor(width, height, header) + samplesHeld,
+                       limits);
+  CheckDataCanHoldImage(data, width, height, header);
 
   Image image(int(width), int(height), header);
   if (image.IsPalette()) ReadPalette(reader.Png(), reader.Info(), image);
   ReadTransparency(reader.Png(), reader.Info(), image);
-  for (int y = 0; y < image.Height(); ++y) UnpackSampleRow(rows[y], image, y);
+  if (!StartPngImage(reader.Png(), reader.Info())) reader.RaiseLibpngError();
+  gdi::SurfaceBuffer samples(samplesHeld, gdi::PictureDescription("PNG sample rows", width,
+                                                                  interlaced ? height : 1));
+  if (interlaced) {
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = samples.data() + y * rowBytes;
+    if (!ReadPngRows(reader.Png(), rows.data())) reader.RaiseLibpngError();
+    for (int y = 0; y < image.Height(); ++y) UnpackSampleRow(rows[y], image, y);
+  } else {
+    for (int y = 0; y < image.Height(); ++y) {
+      if (!ReadPngRow(reader.Png(), samples.data())) reader.RaiseLibpngError();
+      UnpackSampleRow(samples.data(), image, y);
+    }
+  }
+  if (!FinishPng(reader.Png())) reader.RaiseLibpngError();
   if (image.IsPalette()) {
     CheckPaletteIndices(image);
     image.ApplyPalette();

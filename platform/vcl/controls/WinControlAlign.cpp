@@ -171,4 +171,39 @@ void TWinControl::ChangeScale(Integer M, Integer D) {
   EnableAlign();
 }
 
+// ---- Flipping
+
+void TWinControl::FlipChildren(bool AllLevels) {
+  if (GetControlCount() == 0) return;
+  DisableAlign();
+  try {
+    DoFlipChildren();
+    if (AllLevels)
+      for (TWinControl* child : std::vector<TWinControl*>(FWinControls)) child->FlipChildren(true);
+  } catch (...) {
+    EnableAlign();
+    throw;
+  }
+  EnableAlign();
+}
+
+void TWinControl::DoFlipChildren() {
+  const Integer width = GetClientWidth();
+  for (Integer i = 0; i < GetControlCount(); ++i) {
+    TControl* child = GetControl(i);
+    if (child->GetAlign() == alLeft)
+      child->SetAlign(alRight);
+    else if (child->GetAlign() == alRight)
+      child->SetAlign(alLeft);
+    TAnchors anchors = child->GetAnchors();
+    if (anchors.Contains(akLeft) != anchors.Contains(akRight)) {
+      const bool left = anchors.Contains(akLeft);
+      anchors.Exclude(left ? akLeft : akRight);
+      anchors.Include(left ? akRight : akLeft);
+      child->SetAnchors(anchors);
+    }
+    child->SetLeft(width - child->GetLeft() - child->GetWidth());
+  }
+}
+
 }  // namespace vcl

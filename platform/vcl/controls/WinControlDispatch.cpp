@@ -1,5 +1,6 @@
 // TWinControl: the message table, routing of mouse messages to graphic children, reflection of
 // child notifications, sizing, and the CM_ notices that reach the window or the children.
+#include "platform/gdi/LastError.h"
 #include "platform/user/Input.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Painting.h"
@@ -9,6 +10,7 @@
 #include "platform/user/controls/OwnerDraw.h"
 #include "platform/vcl/controls/DeletionGuard.h"
 #include "platform/vcl/controls/WinControl.h"
+#include "platform/vcl/controls/WindowFailure.h"
 #include "platform/vcl/forms/Form.h"
 #include "platform/vcl/forms/Screen.h"
 
@@ -129,6 +131,8 @@ void TWinControl::Dispatch(TMessage& Message) {
       return CNKeyUp(Message);
     case CN_CHAR:
       return CNChar(Message);
+    case CN_SYSCHAR:
+      return CNSysChar(Message);
     case CM_DIALOGKEY:
       return CMDialogKey(Message);
     case CM_DIALOGCHAR:
@@ -225,8 +229,12 @@ void TWinControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer
   if (FHandle) {
     // The window answers synchronously: WM_WINDOWPOSCHANGED, WM_MOVE and WM_SIZE (with
     // Realign and Resize) have all run when SetWindowPos returns.
-    win::SetWindowPos(FHandle, nullptr, ALeft, ATop, AWidth, AHeight,
-                      win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+    win::SetLastError(win::ERROR_SUCCESS);
+    if (!win::SetWindowPos(FHandle, nullptr, ALeft, ATop, AWidth, AHeight,
+                           win::SWP_NOZORDER | win::SWP_NOACTIVATE) &&
+        win::GetLastError() == win::ERROR_NOT_ENOUGH_MEMORY) {
+      RaiseWindowSystemFailure("Cannot resize the window");
+    }
   } else {
     FLeft = ALeft;
     FTop = ATop;

@@ -3,11 +3,13 @@
 #include <unordered_map>
 
 #include "platform/rtl/Format.h"
+#include "platform/gdi/LastError.h"
 #include "platform/user/Input.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Window.h"
 #include "platform/vcl/controls/ControlCanvas.h"
 #include "platform/vcl/controls/ControlConsts.h"
+#include "platform/vcl/controls/WindowFailure.h"
 #include "platform/vcl/controls/WinControl.h"
 #include "platform/vcl/forms/Application.h"
 #include "platform/vcl/forms/Form.h"
@@ -158,6 +160,7 @@ void TWinControl::CreateWnd() {
     throw EInvalidOperation(Format(SParentRequired, {GetName()}));
   RegisterWindowClass(params);
   CreationControl = this;
+  win::SetLastError(win::ERROR_SUCCESS);
   try {
     CreateWindowHandle(params);
   } catch (...) {
@@ -165,7 +168,7 @@ void TWinControl::CreateWnd() {
     throw;
   }
   CreationControl = nullptr;
-  if (!FHandle) throw EOutOfResources(SWindowCreate);
+  if (!FHandle) RaiseWindowSystemFailure(SWindowCreate);
   if ((params.Style & win::WS_CHILD) && win::GetWindowLongA(FHandle, win::GWL_ID) == 0)
     win::SetWindowLongA(FHandle, win::GWL_ID, NextChildId++);
   UpdateBounds();

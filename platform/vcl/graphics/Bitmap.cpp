@@ -8,6 +8,7 @@
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DcApi.h"
+#include "platform/gdi/LastError.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/ObjectApi.h"
 #include "platform/gdi/Pixel.h"
@@ -47,14 +48,25 @@ void WritePixels(win::HBITMAP bitmap, Integer width, Integer height,
   win::SetDIBits(nullptr, bitmap, 0, win::UINT(height), pixels.data(), &info, win::DIB_RGB_COLORS);
 }
 
-// The bits per pixel a BMP file says it has (0 when the header is too short to tell).
-int BmpBitCount(const Byte* data, std::size_t size) {
-  if (size < 30) return 0;
-  const std::uint32_t headerSize = std::uint32_t(data[14]) | (std::uint32_t(data[15]) << 8) |
-                                   (std::uint32_t(data[16]) << 16) |
-                                   (std::uint32_t(data[17]) << 24);
-  const std::size_t at = headerSize == 12 ? 24 : 28;
-  return int(data[at]) | (int(data[at + 1]) << 8);
+// The image into the bitmap's own pixels, row by row; the fourth byte of a 32-bit bitmap comes
+// from the image's alpha (0 without).
+void CopyImageToBitmap(const win::codecs::Image& image, win::HBITMAP handle) {
+  win::gdi::BitmapObject* bitmap = win::gdi::FindBitmap(handle);
+  for (int y = 0; y < image.Height(); ++y) {
+    const std::uint8_t* bgr = image.PixelRow(y);
+    const std::uint8_t* alpha = image.AlphaRow(y);
+    if (bitmap->HasSeparateDIB()) {
+      std::memcpy(bitmap->dibBits + std::ptrdiff_t(y) * bitmap->dibStride, bgr,
+                  std::size_t(image.Width()) * 3);
+      continue;
+    }
+    std::uint32_t* row = bitmap->surface.Row(y);
+    for (int x = 0; x < image.Width(); ++x, bgr += 3) {
+      const std::uint32_t a = alpha ? alpha[x] : 0;
+      row[x] = std::uint32_t(bgr[0]) | std::uint32_t(bgr[1]) << 8 | std::uint32_t(bgr[2]) << 16 |
+               a << 24;
+    }
+  }
 }
 
 // Resource bitmaps carry no file header; the codec reads files, so give them one.
@@ -153,6 +165,7 @@ void TBitmap::Assign(TPersistent* Source) {
 
 win::HBITMAP TBitmap::MakeHandle(Integer AWidth, Integer AHeight, TPixelFormat Format) const {
   if (AWidth <= 0 || AHeight <= 0) return nullptr;
+  win::SetLastError(win::ERROR_SUCCESS);
   win::HBITMAP handle = nullptr;
   if (Format == pf1bit) {
     handle = win::CreateBitmap(AWidth, AHeight, 1, 1, nullptr);
@@ -164,7 +177,13 @@ win::HBITMAP TBitmap::MakeHandle(Integer AWidth, Integer AHeight, TPixelFormat F
     void* bits = nullptr;
     handle = win::CreateDIBSection(nullptr, &info, win::DIB_RGB_COLORS, &bits, nullptr, 0);
   }
-  if (!handle) throw EOutOfResources("Cannot create a bitmap of this size");
+  if (!handle) {
+    if (win::GetLastError() == win::ERROR_NOT_ENOUGH_MEMORY) {
+      throw EOutOfResources(win::gdi::LastSurfaceRefusal());
+    }
+    throw EOutOfResources("Cannot create a bitmap of " + std::to_string(AWidth) + " x " +
+                          std::to_string(AHeight) + " pixels");
+  }
   return handle;
 }
 
@@ -301,19 +320,18 @@ void TBitmap::Draw(TCanvas* ACanvas, const TRect& Rect) {
 }
 
 void TBitmap::LoadFromBmpBytes(const Byte* Data, std::size_t Size, std::size_t* BytesUsed) {
-  const win::codecs::Image image = win::codecs::DecodeBmp({Data, Size}, {}, BytesUsed);
-  const TPixelFormat format = BmpBitCount(Data, Size) == 32 ? pf32bit : pf24bit;
-  const TAlphaFormat alpha = image.HasAlpha() ? afDefined : afIgnored;
-  std::vector<std::uint32_t> pixels(std::size_t(image.Width()) * std::size_t(image.Height()));
-  win::codecs::CopyToBgra(image, reinterpret_cast<std::uint8_t*>(pixels.data()),
-                          std::ptrdiff_t(image.Width()) * 4, win::codecs::AlphaForm::Straight);
-  if (alpha == afIgnored) {
-    for (std::uint32_t& pixel : pixels) pixel &= 0x00FFFFFF;
-  }
+  const std::span<const std::uint8_t> file(Data, Size);
+  const win::codecs::BmpFormat header = win::codecs::ReadBmpFormat(file);
+  const TPixelFormat format = header.BitCount == 32 ? pf32bit : pf24bit;
+  // The bitmap's own pixels count against the picture memory together with the decoded image.
+  win::codecs::DecodeLimits limits;
+  limits.CallerBytesPerPixel = format == pf32bit ? 4 : 4 + 3;
+  const win::codecs::Image image =
+      win::codecs::DecodeBmp(file, limits, BytesUsed, win::codecs::BmpFourthByte::Kept);
   win::HBITMAP handle = MakeHandle(image.Width(), image.Height(), format);
-  WritePixels(handle, image.Width(), image.Height(), pixels);
+  CopyImageToBitmap(image, handle);
   FPixelFormat = format;
-  FAlphaFormat = alpha;
+  FAlphaFormat = header.AlphaMask ? afDefined : afIgnored;
   ReplaceHandle(handle, image.Width(), image.Height());
   Changed(this);
 }
@@ -334,9 +352,12 @@ void TBitmap::SaveToStream(TStream& Stream) {
   if (FAlphaFormat == afPremultiplied) alpha = win::codecs::AlphaForm::Premultiplied;
   const win::codecs::Image image = win::codecs::ImageFromBgra(
       FWidth, FHeight, reinterpret_cast<const std::uint8_t*>(pixels.data()),
-      std::ptrdiff_t(FWidth) * 4, alpha);
+      std::ptrdiff_t(FWidth) * 4, alpha ? alpha : win::codecs::AlphaForm::Straight);
   const bool deep = FPixelFormat == pf32bit || FPixelFormat == pfDevice;
-  const std::vector<std::uint8_t> file = win::codecs::EncodeBmp(image, deep ? 32 : 24);
+  // Without an alpha format the fourth byte is the bitmap's own, written as it is.
+  const auto fourthByte =
+      alpha ? win::codecs::BmpFourthByte::Unused : win::codecs::BmpFourthByte::Kept;
+  const std::vector<std::uint8_t> file = win::codecs::EncodeBmp(image, deep ? 32 : 24, fourthByte);
   Stream.WriteBuffer(file.data(), Int64(file.size()));
 }
 

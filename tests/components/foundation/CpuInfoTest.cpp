@@ -150,4 +150,28 @@ TEST(CpuInfoTest, InitializationRecordsThisMachine) {
 #endif
 }
 
+// A stand-in processor and system reach every branch that tests a feature: the detected flags,
+// the system family and the per-call answers all follow them, and the machine's come back.
+TEST(CpuInfoTest, FeatureSourcesCanBeStoodIn) {
+  const TFakeCPU none = TFakeCPU::WithoutCPUID();
+  UseFeatureSources(none, ReportWin9x);
+  EXPECT_TRUE(CPUFlags.Empty());
+  EXPECT_FALSE(NTPresent());
+  EXPECT_FALSE(MMXCPU());
+  EXPECT_EQ(GetCPUName(), "?");
+
+  const TFakeCPU pentium = TFakeCPU::Make("GenuineIntel", 0x543, kMMX);
+  UseFeatureSources(pentium, ReportNT);
+  EXPECT_EQ(CPUFlags, (TZuCPUFlags{pcfPentium, pcfMMX}));
+  EXPECT_TRUE(NTPresent());
+  EXPECT_TRUE(MMXCPU());
+  EXPECT_EQ(GetCPUVendor(), "GenuineIntel");
+
+  UseMachineFeatures();
+  EXPECT_EQ(&CurrentCPUID(), &ProcessorCPUID());
+  EXPECT_EQ(CPUFlags, DetectCPUFlags(ProcessorCPUID()));
+  EXPECT_TRUE(NTPresent());
+}
+
 }  // namespace
+

@@ -5,6 +5,8 @@
 #include "platform/classes/FormReader.h"
 #include "platform/classes/FormWriter.h"
 #include "platform/gdi/Draw.h"
+#include "platform/gdi/ObjectApi.h"
+#include "platform/gdi/RegionApi.h"
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/user/Painting.h"
 #include "platform/user/ScrollBar.h"
@@ -182,8 +184,10 @@ TEST_F(ScrollWindowTest, PixelsScrollOnlyWithScrollWindowContents) {
     Vert()->SetRange(600);
     Vert()->SetPosition(0);
     vcl::TControl* child = AddChild(150, 260, 20, 20);
-    Pump();
     const win::HWND window = Scroller->GetHandle();
+    // The scroller paints nothing of its own at a new position: start from a clean picture.
+    win::InvalidateRect(window, nullptr, win::TRUE);
+    Pump();
     const win::HDC dc = win::GetDC(window);
     const win::COLORREF marker = win::RGB(255, 0, 0);
     win::SetPixel(dc, 10, 120, marker);
@@ -194,6 +198,42 @@ TEST_F(ScrollWindowTest, PixelsScrollOnlyWithScrollWindowContents) {
     win::ReleaseDC(window, dc);
     child->Free();
   }
+}
+
+// What of the client area waits to be painted.
+std::vector<win::RECT> ClientUpdate(win::HWND window) {
+  win::HRGN region = win::CreateRectRgn(0, 0, 0, 0);
+  win::GetUpdateRgn(window, region, win::FALSE);
+  std::vector<win::RECT> rects = win::gdi::FindRegion(region)->Rects();
+  win::DeleteObject(region);
+  return rects;
+}
+
+TEST_F(ScrollWindowTest, AScrollMovesThePixelsAndRepaintsOnlyTheUncoveredStrip) {
+  Vert()->SetRange(600);
+  Pump();
+  const win::HWND window = Scroller->GetHandle();
+  win::RECT client;
+  win::GetClientRect(window, &client);
+  const win::HDC dc = win::GetDC(window);
+  const win::COLORREF marker = win::RGB(255, 0, 0);
+  win::SetPixel(dc, 10, 120, marker);
+  Scroller->Paints.clear();
+
+  Vert()->SetPosition(50);
+  EXPECT_EQ(win::GetPixel(dc, 10, 70), marker);
+  EXPECT_EQ(ClientUpdate(window),
+            (std::vector<win::RECT>{{0, client.bottom - 50, client.right, client.bottom}}));
+  Pump();
+  EXPECT_EQ(Scroller->Paints.size(), 1u);
+  EXPECT_EQ(win::GetPixel(dc, 10, 70), marker) << "the moved pixels are not painted over";
+
+  // A new range only redraws the bar.
+  Vert()->SetRange(700);
+  EXPECT_TRUE(ClientUpdate(window).empty());
+  Pump();
+  EXPECT_EQ(Scroller->Paints.size(), 1u);
+  win::ReleaseDC(window, dc);
 }
 
 TEST_F(ScrollWindowTest, TheAutomaticRangeFollowsTheChildren) {

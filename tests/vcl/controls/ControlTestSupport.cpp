@@ -20,7 +20,7 @@ std::uint32_t PixelAt(const win::backend::HeadlessBackend& backend, TCustomForm*
   const int px = client.x - window.left;
   const int py = client.y - window.top;
   if (px < 0 || py < 0 || px >= picture->width || py >= picture->height) return 0xDEADBEEF;
-  return picture->pixels[std::size_t(py) * std::size_t(picture->width) + std::size_t(px)];
+  return picture->Pixel(px, py);
 }
 
 }  // namespace vcltest

@@ -126,3 +126,44 @@ TEST_F(GeometryTest, AnchorsKeepTheDistanceToTheRightAndBottomEdges) {
 
 }  // namespace
 }  // namespace vcltest
+
+namespace vcltest {
+namespace {
+
+TEST_F(GeometryTest, FlipChildrenMirrorsPositionsAlignmentsAndSingleAnchors) {
+  TForm* form = ShowForm(300, 200);
+  auto* panel = new TTestWinControl(form);
+  panel->SetParent(form);
+  panel->SetBounds(0, 0, 200, 100);
+  auto* loose = new TTestGraphic(form);
+  loose->SetParent(panel);
+  loose->SetBounds(10, 5, 30, 10);
+  auto* docked = new TTestWinControl(form);
+  docked->SetParent(panel);
+  docked->SetAlign(alLeft);
+  docked->SetWidth(20);
+  auto* inner = new TTestGraphic(form);
+  inner->SetParent(docked);
+  inner->SetBounds(2, 0, 6, 6);
+  auto* stretched = new TTestGraphic(form);
+  stretched->SetParent(panel);
+  stretched->SetBounds(50, 50, 40, 10);
+  stretched->SetAnchors(TAnchors{akLeft, akRight, akTop});
+
+  panel->FlipChildren(false);
+  EXPECT_EQ(loose->GetLeft(), 200 - 40);
+  EXPECT_EQ(loose->GetAnchors(), (TAnchors{akRight, akTop}));
+  EXPECT_EQ(docked->GetAlign(), alRight);
+  EXPECT_EQ(docked->GetLeft(), 180);
+  EXPECT_EQ(inner->GetLeft(), 2);  // not all levels
+  EXPECT_EQ(stretched->GetLeft(), 200 - 90);
+  EXPECT_EQ(stretched->GetAnchors(), (TAnchors{akLeft, akRight, akTop}));
+
+  panel->FlipChildren(true);
+  EXPECT_EQ(loose->GetLeft(), 10);
+  EXPECT_EQ(docked->GetAlign(), alLeft);
+  EXPECT_EQ(inner->GetLeft(), 20 - 8);
+}
+
+}  // namespace
+}  // namespace vcltest

@@ -5,6 +5,7 @@
 
 #include "GraphicsTestSupport.h"
 #include "platform/classes/Resources.h"
+#include "platform/gdi/codecs/BmpCodec.h"
 #include "platform/rtl/Exception.h"
 
 namespace vcl {
@@ -78,6 +79,37 @@ TEST(BitmapTest, BmpStreamsRoundTrip) {
     EXPECT_EQ(PixelOf(&loaded, 4, 2), clYellow);
     EXPECT_EQ(PixelOf(&loaded, 0, 0), clNavy);
   }
+}
+
+TEST(BitmapTest, TheFourthByteOfA32BitFileWithoutAlphaIsKept) {
+  win::codecs::PngHeader header;
+  header.ColorType = win::codecs::ctRgbAlpha;
+  win::codecs::Image image(3, 2, header);
+  for (int x = 0; x < 3; ++x) image.AlphaRow(1)[x] = std::uint8_t(0x40 + x);
+  const std::vector<std::uint8_t> file =
+      win::codecs::EncodeBmp(image, 32, win::codecs::BmpFourthByte::Kept);
+  TMemoryStream in;
+  in.WriteBuffer(file.data(), Int64(file.size()));
+  in.SetPosition(0);
+  TBitmap bitmap;
+  bitmap.LoadFromStream(in);
+  EXPECT_EQ(bitmap.GetAlphaFormat(), afIgnored);
+  EXPECT_EQ(static_cast<Byte*>(bitmap.ScanLine(1))[4 * 2 + 3], 0x42);
+  TMemoryStream out;
+  bitmap.SaveToStream(out);
+  ASSERT_EQ(out.GetSize(), Int64(file.size()));
+  EXPECT_EQ(std::memcmp(out.Memory(), file.data(), file.size()), 0);
+}
+
+TEST(BitmapTest, ABitmapLargerThanThePictureMemoryIsRefusedWithItsSize) {
+  TBitmap bitmap;
+  try {
+    bitmap.SetSize(40000, 40000);
+    FAIL() << "no refusal";
+  } catch (const EOutOfResources& e) {
+    EXPECT_EQ(e.Message().substr(0, 31), "a 40000 x 40000 bitmap needs 61") << e.Message();
+  }
+  EXPECT_EQ(bitmap.GetWidth(), 0);
 }
 
 TEST(BitmapTest, CorruptBmpRaisesAndKeepsTheBitmap) {

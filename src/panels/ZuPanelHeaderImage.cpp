@@ -1,0 +1,123 @@
+// The header image: a picture cut at one column and stretched to any header width.
+
+#include <algorithm>
+
+#include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/PngImage.h"
+#include "src/panels/ZuClipSaver.h"
+#include "src/panels/ZuPanelStyles.h"
+#include "src/panels/ZuStoreValue.h"
+
+namespace zu {
+namespace {
+
+// Column X of a PNG picture as a PNG of width 1, with the colour and alpha of every pixel.
+vcl::TGraphic* PngColumn(const vcl::TPNGObject& Png, vcl::Integer X) {
+  const win::codecs::Image& source = Png.GetImage();
+  vcl::TPNGObject* column =
+      vcl::TPNGObject::CreateBlank(vcl::COLOR_RGBALPHA, 8, 1, source.Height());
+  win::codecs::Image& target = column->GetImage();
+  for (int y = 0; y < source.Height(); ++y) {
+    std::copy_n(source.PixelRow(y) + 3 * X, 3, target.PixelRow(y));
+    target.AlphaRow(y)[0] = source.AlphaAt(X, y);
+  }
+  return column;
+}
+
+// Column X of any other graphic, drawn onto a bitmap of width 1.
+vcl::TGraphic* BitmapColumn(vcl::TGraphic* Graphic, vcl::Integer X) {
+  auto* column = new vcl::TBitmap;
+  column->SetSize(1, Graphic->GetHeight());
+  column->GetCanvas()->Draw(-X, 0, Graphic);
+  return column;
+}
+
+}  // namespace
+
+TZuPanelHeaderImage::TZuPanelHeaderImage() : FImage(new vcl::TPicture) {
+  FImage->SetOnChange([this](vcl::TObject*) { ImageChanged(); });
+}
+
+TZuPanelHeaderImage::~TZuPanelHeaderImage() {
+  vcl::FreeAndNil(FColumn);
+  vcl::FreeAndNil(FImage);
+}
+
+void TZuPanelHeaderImage::Assign(vcl::TPersistent* Source) {
+  auto* source = dynamic_cast<TZuPanelHeaderImage*>(Source);
+  if (!source) return TChangeablePersistent::Assign(Source);
+  SetImage(source->FImage);
+  SetDoStretch(source->FDoStretch);
+  SetStretchPointAt(source->FStretchPointAt);
+  SetTransparent(source->FTransparent);
+}
+
+void TZuPanelHeaderImage::SetDoStretch(bool Value) {
+  if (StoreValue(FDoStretch, Value)) Changed();
+}
+
+void TZuPanelHeaderImage::SetStretchPointAt(vcl::Integer Value) {
+  if (Value < -1) return;
+  if (StoreValue(FStretchPointAt, Value)) Changed();
+}
+
+void TZuPanelHeaderImage::SetTransparent(bool Value) {
+  if (StoreValue(FTransparent, Value)) Changed();
+}
+
+bool TZuPanelHeaderImage::ContainsImage() const {
+  return FImage->GetGraphic() && !FImage->GetGraphic()->GetEmpty();
+}
+
+void TZuPanelHeaderImage::ImageChanged() {
+  vcl::FreeAndNil(FColumn);
+  Changed();
+}
+
+vcl::TGraphic* TZuPanelHeaderImage::StretchColumn(vcl::Integer P) {
+  if (FColumn && FColumnAt == P) return FColumn;
+  vcl::FreeAndNil(FColumn);
+  vcl::TGraphic* graphic = FImage->GetGraphic();
+  auto* png = dynamic_cast<vcl::TPNGObject*>(graphic);
+  FColumn = png ? PngColumn(*png, P) : BitmapColumn(graphic, P);
+  FColumnAt = P;
+  return FColumn;
+}
+
+void TZuPanelHeaderImage::DrawTo(vcl::TCanvas* Canvas, vcl::Integer Width, vcl::Integer Height) {
+  if (!ContainsImage()) return;
+  vcl::TGraphic* graphic = FImage->GetGraphic();
+  const vcl::Integer w = graphic->GetWidth();
+  const vcl::Integer h = graphic->GetHeight();
+  if (!FDoStretch || FStretchPointAt == -1) {
+    Canvas->Draw(0, 0, graphic);
+    return;
+  }
+  const vcl::Integer p = std::min(FStretchPointAt, w - 1);
+  if (Width <= w) {
+    Canvas->StretchDraw(vcl::TRect{0, 0, Width, Height}, graphic);
+    return;
+  }
+  {
+    TClipSaver clip(Canvas->GetHandle());
+    clip.IntersectRect(Width - (w - p), 0, Width, h);
+    Canvas->Draw(Width - w, 0, graphic);
+  }
+  {
+    TClipSaver clip(Canvas->GetHandle());
+    clip.IntersectRect(0, 0, p, h);
+    Canvas->Draw(0, 0, graphic);
+  }
+  Canvas->StretchDraw(vcl::TRect{p, 0, Width + p - w, h}, StretchColumn(p));
+}
+
+// clang-format off
+ZU_PUBLISHED_BEGIN(TZuPanelHeaderImage)
+  ZU_PROPERTY(Object, Image);
+  ZU_PROPERTY(Bool, DoStretch);
+  ZU_PROPERTY(Int, StretchPointAt);
+  ZU_PROPERTY(Bool, Transparent);
+ZU_PUBLISHED_END
+// clang-format on
+
+}  // namespace zu
