@@ -63,6 +63,12 @@ TClass GetClass(std::string_view name) {
   return r.Find(name);
 }
 
+std::vector<TClass> GetRegisteredClasses() {
+  TRegistry& r = Registry();
+  std::lock_guard lock(r.Mutex);
+  return r.Classes;
+}
+
 TClass FindClass(std::string_view name) {
   TClass cls = GetClass(name);
   if (!cls) throw EClassNotFound(Format(SClassNotFound, {name}));

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/rtl/Types.h"
 
@@ -175,5 +176,7 @@ void UnRegisterClasses(std::initializer_list<TClass> classes);
 // FindClass raises EClassNotFound "Class %s not found".
 TClass GetClass(std::string_view name);
 TClass FindClass(std::string_view name);
+// Every registered class, in the order of registration.
+std::vector<TClass> GetRegisteredClasses();
 
 }  // namespace vcl
