@@ -42,7 +42,11 @@ TEST_F(FormReaderError, BadPropertiesNameTheirPlaceAndTheProblem) {
       {"Fnt.Name = 'x'", "Property Fnt does not exist"},
       {"Left.X = 1", "Error reading W.Left.X: Invalid property path"},
       {"Left = 'x'", "Invalid property value: integer expected but string found"},
-      {"Left = 5000000000", "Invalid property value: 5000000000 is out of range"},
+      {"Left = 5000000000",
+       "Error reading W.Left: Invalid property value: 5000000000 is outside the range of Integer "
+       "(-2147483648..2147483647)"},
+      {"Left = 3000000000", "3000000000 is outside the range of Integer"},
+      {"Left = -2147483649", "-2147483649 is outside the range of Integer"},
       {"Color = clBlue", "'clBlue' is not a TTestColor value"},
       {"Align = alMiddle", "'alMiddle' is not a TTestAlign value"},
       {"Font.Style = [fsBold, fsStrike]", "'fsStrike' is not a TTestStyle value"},

@@ -125,6 +125,10 @@ const FormCase kFormCases[] = {
     {"MeterOverThePictureMemory",
      [] { return Form(Object("Meter1", "TZuSimpleGrid", Bounds4("0", "0", "30000", "30000"))); },
      "picture memory"},
+    {"LeftBeyondTheIntegerRange",
+     [] { return Form(Object("Panel1", "TPanel", "Left = 3000000000\n")); },
+     "Error reading Panel1.Left: Invalid property value: 3000000000 is outside the range of "
+     "Integer (-2147483648..2147483647)"},
     {"FormOf40000Squared",
      [] {
        return "object Form1: TForm\n  ClientWidth = 40000\n  ClientHeight = 40000\nend\n";
