@@ -55,12 +55,15 @@ PixelInterval PixelRoundRect::Row(LONG y) const {
   return Intersect(row, whole);
 }
 
-Region PixelRoundRect::ToRegion() const {
+Region PixelRoundRect::ToRegion(LONG firstRow, LONG lastRow) const {
   RegionBuilder builder;
   if (Empty()) return builder.Finish();
+  firstRow = std::max(firstRow, top);
+  lastRow = std::min(lastRow, bottom);
   // Rows between the corners are the full width: one band.
-  const LONG middleTop = LONG(std::ceil(top + ry)), middleBottom = LONG(std::floor(bottom - ry));
-  for (LONG y = top; y <= bottom; ++y) {
+  const LONG middleTop = LONG(std::ceil(top + ry));
+  const LONG middleBottom = std::min(LONG(std::floor(bottom - ry)), lastRow);
+  for (LONG y = firstRow; y <= lastRow; ++y) {
     if (y >= middleTop && y <= middleBottom) {
       const RegionSpan span{left, right + 1};
       builder.AddBand(y, middleBottom + 1, std::span(&span, 1));

@@ -30,7 +30,9 @@ struct PixelRoundRect {
 
   bool Empty() const { return left > right || top > bottom; }
   PixelInterval Row(LONG y) const;
-  Region ToRegion() const;
+  Region ToRegion() const { return ToRegion(top, bottom); }
+  // The shape's pixels in rows firstRow .. lastRow only.
+  Region ToRegion(LONG firstRow, LONG lastRow) const;
 };
 
 // The region rule: (L, T, R, B) covers columns L .. R - 2 and rows T .. B - 2.

@@ -12,6 +12,10 @@
 namespace win::gdi {
 namespace {
 
+// The ends of a row window that leaves every row in.
+constexpr LONG kTopmostRow = -0x7FFFFFFF;
+constexpr LONG kBottommostRow = 0x7FFFFFFF;
+
 RECT Normalized(const RECT& r) {
   return RECT{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
               std::max(r.top, r.bottom)};
@@ -39,12 +43,13 @@ std::pair<LONG, LONG> SectorRows(const PixelRoundRect& ellipse, const Sector& se
           std::min(ellipse.bottom, LONG(std::ceil(hi)) + 1)};
 }
 
-// The ellipse's pixels that also lie in the sector.
-Region EllipseSectorRegion(const PixelRoundRect& ellipse, const Sector& sector) {
+// The ellipse's pixels that also lie in the sector (and in rows firstRow .. lastRow).
+Region EllipseSectorRegion(const PixelRoundRect& ellipse, const Sector& sector,
+                           LONG firstRow = kTopmostRow, LONG lastRow = kBottommostRow) {
   RegionBuilder builder;
   std::vector<PixelInterval> parts;
   const auto [first, last] = SectorRows(ellipse, sector);
-  for (LONG y = first; y <= last; ++y) {
+  for (LONG y = std::max(first, firstRow); y <= std::min(last, lastRow); ++y) {
     sector.Row(y, ellipse.Row(y), parts);
     for (const PixelInterval& p : parts) builder.AddSpan(y, LONG(p.first), LONG(p.last + 1));
   }
@@ -108,24 +113,28 @@ bool HasRoom(const RECT& r, LONG rule) {
   return r.right - r.left > rule && r.bottom - r.top > rule;
 }
 
-Region Ring(const RECT& box, int cornerWidth, int cornerHeight, const StrokeShape& pen) {
+// The outline's pixels in rows firstRow .. lastRow (all rows by default).
+Region Ring(const RECT& box, int cornerWidth, int cornerHeight, const StrokeShape& pen,
+            LONG firstRow = kTopmostRow, LONG lastRow = kBottommostRow) {
   const int w = std::max(pen.width, 1);
   const RECT outer = OuterBox(box, pen);
   const int grow =
       int((outer.right - outer.left) - (Normalized(box).right - Normalized(box).left) - 1);
-  Region ring = RoundRectOfBox(outer, cornerWidth + grow, cornerHeight + grow).ToRegion();
+  Region ring =
+      RoundRectOfBox(outer, cornerWidth + grow, cornerHeight + grow).ToRegion(firstRow, lastRow);
   const RECT inner = Shrunk(outer, w);
   if (HasRoom(inner, 1)) {
     ring -= RoundRectOfBox(inner, std::max(0, cornerWidth + grow - 2 * w),
                            std::max(0, cornerHeight + grow - 2 * w))
-                .ToRegion();
+                .ToRegion(firstRow, lastRow);
   }
   return ring;
 }
 
+constexpr int kWholeEllipse = 1 << 30;
+
 Region EllipseRing(const RECT& box, const StrokeShape& pen) {
-  constexpr int kWhole = 1 << 30;
-  return Ring(box, kWhole, kWhole, pen);
+  return Ring(box, kWholeEllipse, kWholeEllipse, pen);
 }
 
 // The centre line of an outline: the ellipse through the pixel centres of the 1-pixel outline.
@@ -159,15 +168,32 @@ Region SegmentsStroke(std::vector<PathPoint> points, int penWidth) {
   return PolylineStroke(pixels, 1);
 }
 
+// The rows an arc's outline can reach: those between its end points, from the ellipse's top or
+// down to its bottom where the arc passes them, and as far again as the pen reaches, so a short
+// arc costs its own rows rather than the whole ring's.
+std::pair<LONG, LONG> ArcRows(const ArcFrame& frame, const Sector& sector, int penWidth) {
+  const LONG reach = std::max(penWidth, 1) + 2;
+  const double far = 4.0 * (double(frame.ellipse.bottom) - frame.ellipse.top + 2);
+  const LONG first = sector.Contains(frame.cx, frame.cy - far)
+                         ? frame.ellipse.top
+                         : LONG(std::floor(std::min(frame.start.y, frame.end.y)));
+  const LONG last = sector.Contains(frame.cx, frame.cy + far)
+                        ? frame.ellipse.bottom
+                        : LONG(std::ceil(std::max(frame.start.y, frame.end.y)));
+  return {first - reach, last + reach};
+}
+
 Region ArcOnly(const RECT& box, POINT radial1, POINT radial2, int arcDirection,
                const StrokeShape& pen) {
-  Region ring = EllipseRing(box, pen);
-  if (radial1 == radial2) return ring;
+  if (radial1 == radial2) return EllipseRing(box, pen);
   const ArcFrame frame = OutlineFrame(box, radial1, radial2, arcDirection);
   const Sector sector = MakeSector(frame.cx, frame.cy, radial1, radial2, arcDirection);
-  const RECT& b = ring.Bounds();
-  PixelRoundRect whole{b.left, b.top, b.right - 1, b.bottom - 1, 0, 0};
-  return ring & EllipseSectorRegion(whole, sector);
+  const auto [firstRow, lastRow] = ArcRows(frame, sector, pen.width);
+  Region ring = Ring(box, kWholeEllipse, kWholeEllipse, pen, firstRow, lastRow);
+  if (ring.IsEmpty()) return ring;
+  const RECT outer = OuterBox(box, pen);
+  PixelRoundRect whole{outer.left, outer.top, outer.right - 2, outer.bottom - 2, 0, 0};
+  return ring & EllipseSectorRegion(whole, sector, firstRow, lastRow);
 }
 
 }  // namespace
