@@ -19,6 +19,7 @@
 #include "src/package/ZuResources.h"
 #include "src/panels/ZuPageClasses.h"
 #include "src/panels/ZuPanelClasses.h"
+#include "src/png/ZuPngClasses.h"
 #include "src/text/ZuLabel.h"
 #include "src/text/ZuTextClasses.h"
 
@@ -50,6 +51,7 @@ const TPackageModule kModules[] = {
     {RegisterPageClasses, nullptr},
     {RegisterCategoryClasses, nullptr},
     {RegisterPanelClasses, nullptr},
+    {RegisterPngClasses, nullptr},
 };
 
 struct TStartedModule {

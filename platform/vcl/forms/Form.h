@@ -126,6 +126,10 @@ class TCustomForm : public TWinControl {
   bool GetOldCreateOrder() const { return FOldCreateOrder; }
   void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
 
+  // The form's controls, then, when the form is the root being written, the components it owns
+  // that have no parent (image lists, collections and other non-visual components).
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+
   IDesignerHook* GetDesigner() const { return FDesigner; }
   void SetDesigner(IDesignerHook* Value) { FDesigner = Value; }
 
