@@ -1,5 +1,7 @@
 #include "src/png/ZuPngImageList.h"
 
+#include <algorithm>
+
 #include "platform/rtl/Format.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/graphics/Canvas.h"
@@ -8,6 +10,13 @@
 namespace zu {
 
 using vcl::Integer;
+
+namespace {
+
+// The most pixels one strip of composed images holds.
+constexpr Integer kStripPixels = 1 << 20;
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // TZuPngImageCollectionItem
@@ -96,41 +105,47 @@ void TZuPngImageList::CopyPngs(vcl::TCustomImageList* Target) {
   Target->BeginUpdate();
   try {
     Target->Clear();
-    if (FPngImageCollection) {
-      // Every image is composed into one strip, which the list cuts into its images at once.
-      TZuPngImageCollectionItems* items = FPngImageCollection->GetItems();
-      const Integer width = Target->GetWidth();
-      const Integer height = Target->GetHeight();
-      const vcl::TColor background = FMaskColor == vcl::clNone ? vcl::clBtnFace : FMaskColor;
-      vcl::TBitmap strip;
-      strip.SetPixelFormat(vcl::pf32bit);
-      strip.SetSize(width * items->GetCount(), height);
-      vcl::TCanvas* canvas = strip.GetCanvas();
-      canvas->GetBrush()->SetStyle(vcl::bsSolid);
-      canvas->GetBrush()->SetColor(background);
-      canvas->FillRect(vcl::Rect(0, 0, strip.GetWidth(), height));
-      vcl::TPNGObject faded;
-      for (Integer i = 0; i < items->GetCount(); ++i) {
-        vcl::TPNGObject* png = items->GetItem(i)->GetPngImage();
-        if (png->GetEmpty()) continue;
-        if (!FEnabledImages) {
-          faded.Assign(png);
-          MakeImageHalfTransparent(&faded);
-          png = &faded;
-        }
-        canvas->StretchDraw(vcl::Rect(i * width, 0, (i + 1) * width, height), png);
-      }
-      if (FMaskColor == vcl::clNone) {
-        Target->Add(&strip, nullptr);
-      } else {
-        Target->AddMasked(&strip, FMaskColor);
-      }
-    }
+    if (FPngImageCollection) AddCopies(Target);
   } catch (...) {
     Target->EndUpdate();
     throw;
   }
   Target->EndUpdate();
+}
+
+// The images are composed side by side into strips of at most about a million pixels, which
+// the list cuts into its images a strip at a time.
+void TZuPngImageList::AddCopies(vcl::TCustomImageList* Target) const {
+  TZuPngImageCollectionItems* items = FPngImageCollection->GetItems();
+  const Integer width = Target->GetWidth();
+  const Integer height = Target->GetHeight();
+  const Integer perStrip = std::max(1, kStripPixels / std::max(1, width * height));
+  vcl::TBitmap strip;
+  strip.SetPixelFormat(vcl::pf32bit);
+  vcl::TCanvas* canvas = strip.GetCanvas();
+  canvas->GetBrush()->SetStyle(vcl::bsSolid);
+  canvas->GetBrush()->SetColor(FMaskColor == vcl::clNone ? vcl::clBtnFace : FMaskColor);
+  vcl::TPNGObject faded;
+  for (Integer first = 0; first < items->GetCount(); first += perStrip) {
+    const Integer count = std::min(perStrip, items->GetCount() - first);
+    strip.SetSize(width * count, height);
+    canvas->FillRect(vcl::Rect(0, 0, width * count, height));
+    for (Integer i = 0; i < count; ++i) {
+      vcl::TPNGObject* png = items->GetItem(first + i)->GetPngImage();
+      if (png->GetEmpty()) continue;
+      if (!FEnabledImages) {
+        faded.Assign(png);
+        MakeImageHalfTransparent(&faded);
+        png = &faded;
+      }
+      canvas->StretchDraw(vcl::Rect(i * width, 0, (i + 1) * width, height), png);
+    }
+    if (FMaskColor == vcl::clNone) {
+      Target->Add(&strip, nullptr);
+    } else {
+      Target->AddMasked(&strip, FMaskColor);
+    }
+  }
 }
 
 void TZuPngImageList::SetEnabledImages(bool Value) {

@@ -143,6 +143,8 @@ class TZuPngImageList : public vcl::TImageList {
   void ImageSizeChanged() override;
 
  private:
+  // Adds the collection's PNGs, flattened, to Target.
+  void AddCopies(vcl::TCustomImageList* Target) const;
   // The collection is going away: forget it without touching the images.
   void CollectionDestroyed() { FPngImageCollection = nullptr; }
 

@@ -197,6 +197,23 @@ TEST_F(PngImageListTest, ANewImageSizeIsRebuiltFromTheCollection) {
   EXPECT_EQ(HandlePixel(list, 1, 31, 15), vcl::clBlue);
 }
 
+TEST_F(PngImageListTest, LargeImagesAreComposedAFewAtATime) {
+  // Four 512 x 512 images fill a strip; the fifth and sixth come in the next.
+  const TColor colors[] = {vcl::clRed, vcl::clLime, vcl::clBlue, vcl::clYellow, vcl::clAqua,
+                           vcl::clFuchsia};
+  auto* collection = Own(new TZuPngImageCollection(nullptr));
+  for (TColor color : colors) collection->GetItems()->Add()->SetPngImage(MakePng(color, 255).get());
+  auto* list = Own(new TZuPngImageList(nullptr));
+  list->SetWidth(512);
+  list->SetHeight(512);
+  list->SetPngImageCollection(collection);
+  ASSERT_EQ(list->GetCount(), 6);
+  for (Integer i = 0; i < 6; ++i) {
+    EXPECT_EQ(HandlePixel(list, i, 500, 300), colors[i]) << i;
+    EXPECT_EQ(HandlePixel(list, i, 10, 300), vcl::ColorToRGB(vcl::clBtnFace)) << i;
+  }
+}
+
 TEST_F(PngImageListTest, AssigningAListBringsItsCollectionAlong) {
   auto* collection = Own(MakeCollection({vcl::clRed, vcl::clBlue}));
   TZuPngImageList* source = LinkedList(collection, Changes);
