@@ -2,14 +2,14 @@ object GalleryForm: TGalleryForm
   Left = 40
   Top = 30
   Caption = 'ZuPackage10 gallery'
-  ClientWidth = 880
-  ClientHeight = 520
+  ClientWidth = 1100
+  ClientHeight = 760
   Color = clBtnFace
   Position = poScreenCenter
   object HeaderPanel: TPanel
     Left = 0
     Top = 0
-    Width = 880
+    Width = 1100
     Height = 48
     Align = alTop
     BevelOuter = bvNone
@@ -39,7 +39,7 @@ object GalleryForm: TGalleryForm
     Left = 0
     Top = 48
     Width = 232
-    Height = 472
+    Height = 712
     Align = alLeft
     BevelOuter = bvNone
     Caption = ''
@@ -215,8 +215,8 @@ object GalleryForm: TGalleryForm
   object Pages: TPageControl
     Left = 232
     Top = 48
-    Width = 648
-    Height = 472
+    Width = 868
+    Height = 712
     ActivePage = ChartsPage
     Align = alClient
     object ChartsPage: TTabSheet
@@ -429,10 +429,235 @@ object GalleryForm: TGalleryForm
         Height = 40
         AutoSize = False
         Caption = 
-          'Every display shows this machine''s processor load. A meter shows the core its Ta' +
-          'g names (0 for the whole processor); a graph series shows what its ValueName name' +
-          's (Total or CPU 1, CPU 2...).'
+          'Meters and graphs show this machine''s processor load: a meter the core its Tag na' +
+          'mes (0 for the whole processor), a graph series what its ValueName names (Total o' +
+          'r CPU 1, CPU 2...). Pies show its memory use by the kinds their captions name.'
         WordWrap = True
+      end
+      object MemoryCaption: TLabel
+        Left = 644
+        Top = 8
+        Caption = 'Memory use, smoothed 4x'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object MemoryPie: TZuPie
+        Left = 644
+        Top = 28
+        Width = 210
+        Height = 300
+        PieZAngle = 35
+        PieHeight = 18
+        ShowLegend = True
+        Quality = smMMXSmoothing4x
+        PieStartAngle = -90
+        PieText.TextFrame = True
+        PieLegendPosition = lpBottom
+        OnSectorMouseEnter = PieSectorEnter
+        OnSectorMouseLeave = PieSectorLeave
+        Values = <
+          item
+            Color = $003050D0
+            ShowLegend = True
+            Caption = 'Applications'
+          end
+          item
+            Color = $00D09040
+            ShowLegend = True
+            Caption = 'Page cache'
+          end
+          item
+            Color = $0040C0E0
+            ShowLegend = True
+            Caption = 'Buffers'
+          end
+          item
+            Color = $00C060A0
+            ShowLegend = True
+            Caption = 'Shared'
+          end
+          item
+            Color = $0060C060
+            ShowLegend = True
+            Caption = 'Free'
+          end>
+        Color = clWhite
+        ParentColor = False
+      end
+      object PiesCaption: TLabel
+        Left = 12
+        Top = 440
+        Caption = 'Memory use: percent, values, captions and no text; legends left, top, right, bottom'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object PercentPie: TZuPie
+        Left = 12
+        Top = 460
+        Width = 200
+        Height = 200
+        PieLineWidth = 0
+        ShowLegend = True
+        PieText.TextType = ctPercent
+        OnSectorMouseEnter = PieSectorEnter
+        OnSectorMouseLeave = PieSectorLeave
+        Values = <
+          item
+            Color = $003050D0
+            ShowLegend = True
+            Caption = 'Applications'
+          end
+          item
+            Color = $00D09040
+            ShowLegend = True
+            Caption = 'Page cache'
+          end
+          item
+            Color = $0040C0E0
+            ShowLegend = True
+            Caption = 'Buffers'
+          end
+          item
+            Color = $00C060A0
+            ShowLegend = True
+            Caption = 'Shared'
+          end
+          item
+            Color = $0060C060
+            ShowLegend = True
+            Caption = 'Free'
+          end>
+        Color = clWhite
+        ParentColor = False
+      end
+      object ValuePie: TZuPie
+        Left = 224
+        Top = 460
+        Width = 200
+        Height = 200
+        PieZAngle = 60
+        ShowLegend = True
+        PieText.TextType = ctValue
+        PieText.TextFrame = True
+        PieLegendPosition = lpTop
+        OnSectorMouseEnter = PieSectorEnter
+        OnSectorMouseLeave = PieSectorLeave
+        Values = <
+          item
+            Color = $003050D0
+            ShowLegend = True
+            Caption = 'Applications'
+          end
+          item
+            Color = $00D09040
+            ShowLegend = True
+            Caption = 'Page cache'
+          end
+          item
+            Color = $0040C0E0
+            ShowLegend = True
+            Caption = 'Buffers'
+          end
+          item
+            Color = $00C060A0
+            ShowLegend = True
+            Caption = 'Shared'
+          end
+          item
+            Color = $0060C060
+            ShowLegend = True
+            Caption = 'Free'
+          end>
+        Color = clWhite
+        ParentColor = False
+      end
+      object CaptionPie: TZuPie
+        Left = 436
+        Top = 460
+        Width = 200
+        Height = 200
+        PieZAngle = 45
+        PieHeight = 14
+        ShowLegend = True
+        PieEdgeColor = DarkerThanSurface
+        PieLegendPosition = lpRight
+        OnSectorMouseEnter = PieSectorEnter
+        OnSectorMouseLeave = PieSectorLeave
+        Values = <
+          item
+            Color = $003050D0
+            ShowLegend = True
+            Caption = 'Applications'
+          end
+          item
+            Color = $00D09040
+            ShowLegend = True
+            Caption = 'Page cache'
+          end
+          item
+            Color = $0040C0E0
+            ShowLegend = True
+            Caption = 'Buffers'
+          end
+          item
+            Color = $00C060A0
+            ShowLegend = True
+            Caption = 'Shared'
+          end
+          item
+            Color = $0060C060
+            ShowLegend = True
+            Caption = 'Free'
+          end>
+        Color = clWhite
+        ParentColor = False
+      end
+      object PlainPie: TZuPie
+        Left = 648
+        Top = 460
+        Width = 200
+        Height = 200
+        PieZAngle = 25
+        PieHeight = 16
+        PieShadow.Distance = 6
+        ShowLegend = True
+        PieText.TextType = ctNone
+        PieLegendPosition = lpBottom
+        OnSectorMouseEnter = PieSectorEnter
+        OnSectorMouseLeave = PieSectorLeave
+        Values = <
+          item
+            Color = $003050D0
+            ShowLegend = True
+            Caption = 'Applications'
+          end
+          item
+            Color = $00D09040
+            ShowLegend = True
+            Caption = 'Page cache'
+          end
+          item
+            Color = $0040C0E0
+            ShowLegend = True
+            Caption = 'Buffers'
+          end
+          item
+            Color = $00C060A0
+            ShowLegend = True
+            Caption = 'Shared'
+          end
+          item
+            Color = $0060C060
+            ShowLegend = True
+            Caption = 'Free'
+          end>
+        Color = clWhite
+        ParentColor = False
+      end
+      object PieHoverLabel: TLabel
+        Left = 12
+        Top = 664
+        Caption = 'Point at a slice to name it'
       end
     end
     object TextPage: TTabSheet

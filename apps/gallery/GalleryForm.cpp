@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/IntConvert.h"
 #include "platform/rtl/StringUtils.h"
 #include "platform/user/Timers.h"
@@ -11,6 +12,7 @@
 #include "platform/vcl/stdctrls/Label.h"
 #include "platform/vcl/stdctrls/SpeedButton.h"
 #include "src/charts/ZuGrid.h"
+#include "src/charts/ZuPie.h"
 #include "src/charts/ZuSimpleGrid.h"
 #include "src/text/ZuSmoothLabel.h"
 
@@ -33,6 +35,24 @@ void ShowOnGraph(zu::TZuGrid& graph, const ProcessorLoad& load) {
   graph.RepaintGrid();
 }
 
+constexpr double kKibPerGib = 1024.0 * 1024.0;
+
+void ShowOnPie(zu::TZuPie& pie, const MemorySample& memory) {
+  zu::TZuPieValues* values = pie.GetValues();
+  values->BeginUpdate();
+  for (vcl::Integer i = 0; i < values->GetCount(); ++i) {
+    zu::TZuPieValue* value = values->GetItem(i);
+    const std::optional<MemoryKind> kind = ParseMemoryKind(value->GetCaption());
+    if (!kind) continue;
+    const double gib = double(memory.Of(*kind)) / kKibPerGib;
+    value->SetValue(gib);
+    value->SetLegend(value->GetCaption() + " " + vcl::FormatFloat("0.0", gib) + " GB");
+  }
+  values->EndUpdate();
+}
+
+constexpr const char* kNoSliceCaption = "Point at a slice to name it";
+
 vcl::String ClickCaption(int clicks) {
   if (clicks == 1) return "Clicked once";
   return "Clicked " + vcl::IntToStr(clicks) + " times";
@@ -41,8 +61,9 @@ vcl::String ClickCaption(int clicks) {
 }  // namespace
 
 TGalleryForm::TGalleryForm(vcl::TComponent* AOwner, std::string_view FormText,
-                           const vcl::String& FileName, std::string StatPath)
-    : vcl::TForm(AOwner), FLoad(std::move(StatPath)) {
+                           const vcl::String& FileName, std::string StatPath,
+                           std::string MemInfoPath)
+    : vcl::TForm(AOwner), FLoad(std::move(StatPath)), FMemory(std::move(MemInfoPath)) {
   ReadForm(FormText, FileName);
 }
 
@@ -70,6 +91,13 @@ void TGalleryForm::SampleLoad() {
     if (auto* graph = dynamic_cast<zu::TZuGrid*>(component)) ShowOnGraph(*graph, FLoad);
   }
   ShowLoadCaption();
+}
+
+void TGalleryForm::SampleMemory() {
+  FMemory.Sample();
+  for (vcl::Integer i = 0; i < GetComponentCount(); ++i) {
+    if (auto* pie = dynamic_cast<zu::TZuPie*>(GetComponent(i))) ShowOnPie(*pie, FMemory.Last());
+  }
 }
 
 bool TGalleryForm::ShowPage(std::string_view NameOrCaption) {
@@ -141,9 +169,25 @@ void TGalleryForm::CategoryClick(vcl::TObject* Sender, zu::TZuCategoryGroupItem*
   }
 }
 
+void TGalleryForm::PieSectorEnter(vcl::TObject* Sender, zu::TZuPieValue* Section) {
+  auto* label = dynamic_cast<vcl::TLabel*>(FindComponent("PieHoverLabel"));
+  auto* pie = dynamic_cast<zu::TZuPie*>(Sender);
+  if (!label || !pie || !Section) return;
+  const double total = double(pie->GetValuesTotal());
+  const double share = total > 0 ? Section->GetValue() * 100 / total : 0;
+  label->SetCaption(Section->GetCaption() + ": " + vcl::FormatFloat("0.00", Section->GetValue()) +
+                    " GB, " + vcl::FormatFloat("0", share) + " % of the memory");
+}
+
+void TGalleryForm::PieSectorLeave(vcl::TObject*, zu::TZuPieValue*) {
+  if (auto* label = dynamic_cast<vcl::TLabel*>(FindComponent("PieHoverLabel")))
+    label->SetCaption(kNoSliceCaption);
+}
+
 void TGalleryForm::Dispatch(vcl::TMessage& Message) {
   if (Message.Msg == win::WM_TIMER && Message.WParam == kSampleTimer) {
     SampleLoad();
+    SampleMemory();
     return;
   }
   inherited::Dispatch(Message);
@@ -153,6 +197,7 @@ void TGalleryForm::DoShow() {
   StartSampling();
   // The first sample gives the load since boot; the timer's samples give it between samples.
   SampleLoad();
+  SampleMemory();
   inherited::DoShow();
 }
 
@@ -175,6 +220,8 @@ ZU_PUBLISHED_BEGIN(TGalleryForm)
   ZU_PUBLISHED_METHOD(ShadowButtonClick);
   ZU_PUBLISHED_METHOD(MarkupLinkClick);
   ZU_PUBLISHED_METHOD(CategoryClick);
+  ZU_PUBLISHED_METHOD(PieSectorEnter);
+  ZU_PUBLISHED_METHOD(PieSectorLeave);
 ZU_PUBLISHED_END
 // clang-format on
 

@@ -19,6 +19,7 @@
 #include "platform/vcl/stdctrls/SpeedButton.h"
 #include "src/category/ZuCategoryGroup.h"
 #include "src/charts/ZuGrid.h"
+#include "src/charts/ZuPie.h"
 #include "src/charts/ZuSimpleGrid.h"
 #include "src/package/ZuPackage10.h"
 #include "src/text/ZuLabel.h"
@@ -29,10 +30,15 @@ namespace gallerytest {
 namespace {
 
 using gallery::TGalleryForm;
+using vcl::Integer;
 
 // Two cores; the whole processor is 60 % busy, CPU 1 20 %, CPU 2 100 % after the first reading.
 constexpr const char* kStatAtRest = "cpu 0 0 0 0\ncpu0 0 0 0 0\ncpu1 0 0 0 0\n";
 constexpr const char* kStatBusy = "cpu 60 0 0 40\ncpu0 20 0 0 80\ncpu1 100 0 0 0\n";
+
+// 4 GiB in all: 1 GiB for applications, 2 GiB page cache, 1 GiB free.
+constexpr const char* kMemInfo =
+    "MemTotal: 4194304 kB\nMemFree: 1048576 kB\nCached: 2097152 kB\nBuffers: 0 kB\n";
 
 constexpr const char* kSmallGallery = R"(object GalleryForm: TGalleryForm
   ClientWidth = 320
@@ -90,6 +96,33 @@ constexpr const char* kSmallGallery = R"(object GalleryForm: TGalleryForm
     Top = 165
     Caption = ''
   end
+  object Pie: TZuPie
+    Left = 150
+    Top = 105
+    Width = 110
+    Height = 110
+    OnSectorMouseEnter = PieSectorEnter
+    OnSectorMouseLeave = PieSectorLeave
+    Values = <
+      item
+        Caption = 'Applications'
+      end
+      item
+        Caption = 'Page cache'
+      end
+      item
+        Caption = 'Free'
+      end
+      item
+        Value = 0.5
+        Caption = 'Something else'
+      end>
+  end
+  object PieHoverLabel: TLabel
+    Left = 0
+    Top = 200
+    Caption = ''
+  end
 end
 )";
 
@@ -101,16 +134,18 @@ class GalleryFormTest : public ::testing::Test {
     vcl::InitFormsUnit();
     gallery::RegisterGalleryClasses();
     std::ofstream(statPath_) << kStatAtRest;
+    std::ofstream(memInfoPath_) << kMemInfo;
   }
   void TearDown() override {
     if (form_) form_->Free();
     std::remove(statPath_.c_str());
+    std::remove(memInfoPath_.c_str());
     vcl::DoneFormsUnit();
     win::backend::Install(nullptr);
   }
 
   TGalleryForm* MakeForm(std::string_view text) {
-    form_ = new TGalleryForm(vcl::Application, text, "gallery.dfm", statPath_);
+    form_ = new TGalleryForm(vcl::Application, text, "gallery.dfm", statPath_, memInfoPath_);
     form_->AfterConstruction();
     return form_;
   }
@@ -139,13 +174,14 @@ class GalleryFormTest : public ::testing::Test {
   win::backend::HeadlessBackend backend_;
   win::testing::Robot robot_;
   std::string statPath_ = backendtest::TempPath("gallery-stat");
+  std::string memInfoPath_ = backendtest::TempPath("gallery-meminfo");
   TGalleryForm* form_ = nullptr;
 };
 
 TEST_F(GalleryFormTest, TheFormFileShowsEveryFamilyInItsTellingConfigurations) {
   MakeForm(gallery::BuiltInGalleryForm());
   std::set<std::string> classes;
-  std::set<int> meterStyles, qualities;
+  std::set<int> meterStyles, qualities, textTypes, legendSides, elevations, pieQualities;
   bool bars = false, lines = false, markers = false;
   for (vcl::Integer i = 0; i < form_->GetComponentCount(); ++i) {
     vcl::TComponent* component = form_->GetComponent(i);
@@ -154,6 +190,17 @@ TEST_F(GalleryFormTest, TheFormFileShowsEveryFamilyInItsTellingConfigurations) {
       meterStyles.insert(meter->GetStyle());
     if (auto* label = dynamic_cast<zu::TZuSmoothLabel*>(component))
       qualities.insert(label->GetQuality());
+    if (auto* pie = dynamic_cast<zu::TZuPie*>(component)) {
+      textTypes.insert(pie->GetPieText()->GetTextType());
+      if (pie->GetShowLegend()) legendSides.insert(pie->GetPieLegendPosition());
+      elevations.insert(pie->GetPieZAngle() == 90);
+      pieQualities.insert(zu::SmoothingScale(pie->GetQuality()));
+      for (vcl::Integer v = 0; v < pie->GetValues()->GetCount(); ++v) {
+        const vcl::String caption = pie->GetValues()->GetItem(v)->GetCaption();
+        EXPECT_TRUE(gallery::ParseMemoryKind(caption))
+            << component->GetName() << " shows '" << caption << "'";
+      }
+    }
     if (auto* graph = dynamic_cast<zu::TZuGrid*>(component)) {
       markers |= graph->GetMarkerLines()->GetCount() > 0;
       for (vcl::Integer s = 0; s < graph->GetGraphs()->GetCount(); ++s) {
@@ -166,13 +213,17 @@ TEST_F(GalleryFormTest, TheFormFileShowsEveryFamilyInItsTellingConfigurations) {
   }
   for (const char* family :
        {"TLabel", "TButton", "TSpeedButton", "TPanel", "TPageControl", "TTabSheet", "TZuSimpleGrid",
-        "TZuGrid", "TZuSmoothLabel", "TRuntimeShowcase", "TZuCategoryGroup", "TZuButton"})
+        "TZuGrid", "TZuSmoothLabel", "TZuPie", "TRuntimeShowcase", "TZuCategoryGroup", "TZuButton"})
     EXPECT_TRUE(classes.count(family)) << family;
   EXPECT_EQ(meterStyles,
             (std::set<int>{zu::DS_Classic, zu::DS_Olive, zu::DS_Acid, zu::DS_XPStyle}));
   EXPECT_EQ(qualities, (std::set<int>{zu::smNoSmoothing, zu::smGDISmoothing, zu::smMMXSmoothing2x,
                                       zu::smMMXSmoothing4x}));
   EXPECT_TRUE(lines && bars && markers);
+  EXPECT_EQ(textTypes, (std::set<int>{zu::pie::ctNone, zu::ctPercent, zu::ctValue, zu::ctCaption}));
+  EXPECT_EQ(legendSides, (std::set<int>{zu::lpTop, zu::lpLeft, zu::lpRight, zu::lpBottom}));
+  EXPECT_EQ(elevations, (std::set<int>{false, true})) << "flat and tilted pies";
+  EXPECT_EQ(pieQualities, (std::set<int>{1, 4})) << "direct and smoothed pies";
   EXPECT_TRUE(Find<vcl::TSpeedButton>("NormalButton").GetDown())
       << "the button of the interval in use is down";
   EXPECT_EQ(Find<vcl::TSpeedButton>("NormalButton").GetTag(), int(form_->GetSampleInterval()));
@@ -191,6 +242,36 @@ TEST_F(GalleryFormTest, EverySampleShowsOnEachDisplayWhatItsNameOrTagPicks) {
   EXPECT_EQ(series->GetItem(2)->GetDynamicValue(), 60) << "an unknown name shows the total";
   EXPECT_EQ(Find<vcl::TLabel>("LoadLabel").GetCaption(),
             "Processor load 60 % on 2 cores, sampled every 500 ms");
+}
+
+TEST_F(GalleryFormTest, PiesShowTheMemoryByKindAndNameTheSliceUnderTheMouse) {
+  ShowForm(kSmallGallery);
+  zu::TZuPie& pie = Find<zu::TZuPie>("Pie");
+  zu::TZuPieValues* values = pie.GetValues();
+  EXPECT_DOUBLE_EQ(values->GetItem(0)->GetValue(), 1);
+  EXPECT_DOUBLE_EQ(values->GetItem(1)->GetValue(), 2);
+  EXPECT_DOUBLE_EQ(values->GetItem(2)->GetValue(), 1);
+  EXPECT_EQ(values->GetItem(1)->GetLegend(), "Page cache 2.0 GB");
+  EXPECT_DOUBLE_EQ(values->GetItem(3)->GetValue(), 0.5) << "a caption of no kind is left alone";
+
+  std::ofstream(memInfoPath_) << "MemTotal: 4194304 kB\nMemFree: 3145728 kB\n";
+  PassTime(form_->GetSampleInterval());
+  EXPECT_DOUBLE_EQ(values->GetItem(0)->GetValue(), 1);
+  EXPECT_DOUBLE_EQ(values->GetItem(1)->GetValue(), 0);
+  EXPECT_DOUBLE_EQ(values->GetItem(2)->GetValue(), 3);
+
+  // The free slice starts at the right and covers three quarters of 4.5: down and round.
+  vcl::TLabel& label = Find<vcl::TLabel>("PieHoverLabel");
+  const win::POINT onFree{pie.GetLeft() + Integer(pie.GetPieCenterX()) - 20,
+                          pie.GetTop() + Integer(pie.GetPieCenterY())};
+  ASSERT_EQ(pie.GetValueAtXY(onFree.x - pie.GetLeft(), onFree.y - pie.GetTop()),
+            values->GetItem(2));
+  robot_.MoveTo(form_->GetHandle(), onFree);
+  vcl::Application->ProcessMessages();
+  EXPECT_EQ(label.GetCaption(), "Free: 3.00 GB, 67 % of the memory");
+  robot_.MoveTo(form_->GetHandle(), win::POINT{pie.GetLeft() + 2, pie.GetTop() + 2});
+  vcl::Application->ProcessMessages();
+  EXPECT_EQ(label.GetCaption(), "Point at a slice to name it");
 }
 
 TEST_F(GalleryFormTest, AnIntervalButtonChangesHowOftenTheLoadIsSampled) {

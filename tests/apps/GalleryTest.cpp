@@ -73,8 +73,8 @@ TEST_F(GalleryTest, WithoutADisplayItWritesAPictureOfTheFormAndSaysWhere) {
   EXPECT_NE(run.said.find("written to " + path), std::string::npos) << run.said;
 
   const win::codecs::Image picture = ReadPng(path);
-  EXPECT_EQ(picture.Width(), 880);  // the form file's ClientWidth and ClientHeight
-  EXPECT_EQ(picture.Height(), 520);
+  EXPECT_EQ(picture.Width(), 1100);  // the form file's ClientWidth and ClientHeight
+  EXPECT_EQ(picture.Height(), 760);
   EXPECT_GT(ColoursOf(picture, 0, picture.Height()).size(), 16u);
 }
 

@@ -13,6 +13,7 @@
 namespace win::gdi {
 namespace {
 
+
 RECT Normalized(const RECT& r) {
   return RECT{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
               std::max(r.top, r.bottom)};
@@ -182,15 +183,38 @@ Region SegmentsStroke(std::vector<PathPoint> points, int penWidth, const RECT& c
   return PolylineStroke(pixels, 1, clip);
 }
 
+// The rows an arc's outline can reach: those between its end points, from the ellipse's top or
+// down to its bottom where the arc passes them, and as far again as the pen reaches, so a short
+// arc costs its own rows rather than the whole ring's.
+std::pair<std::int64_t, std::int64_t> ArcRows(const ArcFrame& frame, const Sector& sector,
+                                              int penWidth) {
+  const std::int64_t reach = std::int64_t(std::max(penWidth, 1)) + 2;
+  const double far = 4.0 * (double(frame.ellipse.bottom) - frame.ellipse.top + 2);
+  const std::int64_t first = sector.Contains(frame.cx, frame.cy - far)
+                                 ? frame.ellipse.top
+                                 : ClampToLong(std::floor(std::min(frame.start.y, frame.end.y)));
+  const std::int64_t last = sector.Contains(frame.cx, frame.cy + far)
+                                ? frame.ellipse.bottom
+                                : ClampToLong(std::ceil(std::max(frame.start.y, frame.end.y)));
+  return {first - reach, last + reach};
+}
+
 Region ArcOnly(const RECT& box, POINT radial1, POINT radial2, int arcDirection,
                const StrokeShape& pen, const RECT& clip) {
-  Region ring = EllipseRing(box, pen, clip);
-  if (radial1 == radial2 || ring.IsEmpty()) return ring;
+  if (radial1 == radial2) return EllipseRing(box, pen, clip);
   const ArcFrame frame = OutlineFrame(box, radial1, radial2, arcDirection);
   const Sector sector = MakeSector(frame.cx, frame.cy, radial1, radial2, arcDirection);
-  const RECT& b = ring.Bounds();
-  PixelRoundRect whole{b.left, b.top, b.right - 1, b.bottom - 1, 0, 0};
-  return ring & EllipseSectorRegion(whole, sector, clip);
+  // Only the rows the arc reaches are walked, so a pie's slices cost their own rows.
+  const auto [firstRow, lastRow] = ArcRows(frame, sector, pen.width);
+  RECT rows = clip;
+  rows.top = vcl::ClampToInteger(std::max<std::int64_t>(clip.top, firstRow));
+  rows.bottom = vcl::ClampToInteger(std::min<std::int64_t>(clip.bottom, lastRow + 1));
+  if (rows.top >= rows.bottom) return RegionBuilder().Finish();
+  Region ring = EllipseRing(box, pen, rows);
+  if (ring.IsEmpty()) return ring;
+  const RECT outer = OuterBox(box, pen);
+  PixelRoundRect whole{outer.left, outer.top, outer.right - 2, outer.bottom - 2, 0, 0};
+  return ring & EllipseSectorRegion(whole, sector, rows);
 }
 
 }  // namespace
