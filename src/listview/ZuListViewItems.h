@@ -47,8 +47,9 @@ class TZuSectionItem : public vcl::TCollectionItem {
 
   // Captioned with the class name and its index, through the setter (with its events).
   explicit TZuSectionItem(vcl::TCollection* Collection);
-  // Leaves the list view's selection.
   ~TZuSectionItem() override;
+  // Leaves the list view's selection, then its collection.
+  void BeforeDestruction() override;
 
   // From another item: Caption, Checked and ImageIndex through their setters, Tag and the
   // sub-items copied; Selected is not copied.
