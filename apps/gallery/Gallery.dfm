@@ -1021,6 +1021,43 @@ object GalleryForm: TGalleryForm
         end
       end
     end
+    object ListsPage: TTabSheet
+      Caption = 'Lists'
+      object FilesCaption: TLabel
+        Left = 12
+        Top = 8
+        Caption = 'The files of a folder by kind, and a long section to scroll: click a column to sort by it'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object FilesList: TZuListView
+        Left = 12
+        Top = 28
+        Width = 616
+        Height = 410
+        Anchors = [akLeft, akTop, akRight, akBottom]
+        Header.Sections = <
+          item
+            Text = 'Name'
+            Width = 300
+            ColumnType = ctString
+          end
+          item
+            Alignment = taRightJustify
+            Text = 'Size (KiB)'
+            Width = 100
+            ColumnType = ctInteger
+          end
+          item
+            Text = 'Modified'
+            Width = 180
+            ColumnType = ctDateTime
+          end>
+        MultiSelect = True
+        Sections.Collapsing = True
+        Style = lsHeadered
+      end
+    end
     object RuntimePage: TTabSheet
       Caption = 'Runtime'
       object Showcase: TRuntimeShowcase

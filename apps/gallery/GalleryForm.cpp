@@ -1,5 +1,7 @@
 #include "apps/gallery/GalleryForm.h"
 
+#include "apps/gallery/FolderListing.h"
+
 #include <algorithm>
 
 #include "platform/rtl/FormatFloat.h"
@@ -194,11 +196,19 @@ void TGalleryForm::Dispatch(vcl::TMessage& Message) {
 }
 
 void TGalleryForm::DoShow() {
+  FillLists();
   StartSampling();
   // The first sample gives the load since boot; the timer's samples give it between samples.
   SampleLoad();
   SampleMemory();
   inherited::DoShow();
+}
+
+void TGalleryForm::FillLists() {
+  auto* list = dynamic_cast<zu::TZuListView*>(FindComponent("FilesList"));
+  if (!list || list->GetSections()->GetCount() > 0) return;
+  ListFolder(*list, FListedFolder);
+  AddNumberedRows(*list, kNumberedRows);
 }
 
 void TGalleryForm::StartSampling() {

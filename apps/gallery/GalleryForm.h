@@ -68,6 +68,12 @@ class TGalleryForm : public vcl::TForm {
   void PieSectorEnter(vcl::TObject* Sender, zu::TZuPieValue* Section);
   void PieSectorLeave(vcl::TObject* Sender, zu::TZuPieValue* Section);
 
+  // The folder the Lists page shows (the working folder unless set); it is read when the form is
+  // first shown, beside a section of numbered rows.
+  const std::string& GetListedFolder() const { return FListedFolder; }
+  void SetListedFolder(std::string Folder) { FListedFolder = std::move(Folder); }
+  static constexpr int kNumberedRows = 100000;
+
  protected:
   void Dispatch(vcl::TMessage& Message) override;
   void DoShow() override;
@@ -75,11 +81,13 @@ class TGalleryForm : public vcl::TForm {
  private:
   void StartSampling();
   void ShowLoadCaption();
+  void FillLists();
 
   ProcessorLoad FLoad;
   MemoryUse FMemory;
   vcl::Cardinal FSampleInterval = 500;
   int FClicks = 0;
+  std::string FListedFolder = ".";
 };
 
 }  // namespace gallery

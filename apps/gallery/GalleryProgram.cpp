@@ -93,6 +93,7 @@ int RunGallery(const GalleryOptions& options, std::FILE* output, std::FILE* erro
     std::fprintf(errors, "zu-gallery: %s\n", e.Message().c_str());
     return 1;
   }
+  if (options.Folder) form->SetListedFolder(*options.Folder);
   if (options.ListPages) {
     for (const std::string& caption : form->PageCaptions())
       std::fprintf(output, "%s\n", caption.c_str());

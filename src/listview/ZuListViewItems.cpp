@@ -18,13 +18,14 @@ TZuSectionItem::TZuSectionItem(vcl::TCollection* Collection) : vcl::TCollectionI
   SetCaption(ClassName() + vcl::IntToStr(GetIndex()));
 }
 
-TZuSectionItem::~TZuSectionItem() { vcl::FreeAndNil(FSubItems); }
-
 void TZuSectionItem::BeforeDestruction() {
+  // While the item is still in its list view (the base leaves the collection).
   if (FSelectionSlot >= 0)
     if (TZuCustomListView* view = GetOwnerControl()) view->RemoveSelectedItem(this);
   vcl::TCollectionItem::BeforeDestruction();
 }
+
+TZuSectionItem::~TZuSectionItem() { vcl::FreeAndNil(FSubItems); }
 
 TZuSectionItems* TZuSectionItem::GetItems() const {
   return static_cast<TZuSectionItems*>(GetCollection());

@@ -47,9 +47,8 @@ class TZuSectionItem : public vcl::TCollectionItem {
 
   // Captioned with the class name and its index, through the setter (with its events).
   explicit TZuSectionItem(vcl::TCollection* Collection);
-  // Leaves the list view's selection.
   ~TZuSectionItem() override;
-  // Leaves the selection while the item still knows its list view.
+  // Leaves the list view's selection, then its collection.
   void BeforeDestruction() override;
 
   // From another item: Caption, Checked and ImageIndex through their setters, Tag and the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -21,6 +22,7 @@
 #include "src/charts/ZuGrid.h"
 #include "src/charts/ZuPie.h"
 #include "src/charts/ZuSimpleGrid.h"
+#include "src/listview/ZuListView.h"
 #include "src/package/ZuPackage10.h"
 #include "src/text/ZuLabel.h"
 #include "src/text/ZuSmoothLabel.h"
@@ -213,7 +215,8 @@ TEST_F(GalleryFormTest, TheFormFileShowsEveryFamilyInItsTellingConfigurations) {
   }
   for (const char* family :
        {"TLabel", "TButton", "TSpeedButton", "TPanel", "TPageControl", "TTabSheet", "TZuSimpleGrid",
-        "TZuGrid", "TZuSmoothLabel", "TZuPie", "TRuntimeShowcase", "TZuCategoryGroup", "TZuButton"})
+        "TZuGrid", "TZuSmoothLabel", "TZuPie", "TRuntimeShowcase", "TZuCategoryGroup", "TZuButton",
+        "TZuListView"})
     EXPECT_TRUE(classes.count(family)) << family;
   EXPECT_EQ(meterStyles,
             (std::set<int>{zu::DS_Classic, zu::DS_Olive, zu::DS_Acid, zu::DS_XPStyle}));
@@ -362,7 +365,7 @@ TEST_F(GalleryFormTest, PagesAreChosenByCaptionOrName) {
   MakeForm(gallery::BuiltInGalleryForm());
   vcl::TPageControl& pages = Find<vcl::TPageControl>("Pages");
   EXPECT_EQ(form_->PageCaptions(),
-            (std::vector<vcl::String>{"Charts", "Text", "Categories", "Runtime"}));
+            (std::vector<vcl::String>{"Charts", "Text", "Categories", "Lists", "Runtime"}));
   EXPECT_EQ(pages.GetActivePage()->GetName(), "ChartsPage");
   EXPECT_TRUE(form_->ShowPage("text"));
   EXPECT_EQ(pages.GetActivePage()->GetName(), "TextPage");
@@ -404,6 +407,47 @@ TEST_F(GalleryFormTest, TheCategoryGroupChoosesThePanelOfItsPage) {
   EXPECT_FALSE(looks.GetSingleSelected());
   EXPECT_TRUE(looks.GetCategories()->GetItems(0)->GetSelected());
   EXPECT_TRUE(looks.GetCategories()->GetItems(1)->GetSelected());
+}
+
+// The Lists page: a folder's files by kind with their sizes and times, a long section of
+// numbered rows, and every column sorts.
+TEST_F(GalleryFormTest, TheListsPageShowsAFoldersFilesByKindAndSortsByEveryColumn) {
+  namespace fs = std::filesystem;
+  const fs::path folder = backendtest::TempPath("gallery-files");
+  fs::create_directories(folder / "sub");
+  std::ofstream(folder / "b.txt") << std::string(3000, 'x');
+  std::ofstream(folder / "a.txt") << "small";
+  std::ofstream(folder / "c.png") << "png";
+  MakeForm(gallery::BuiltInGalleryForm());
+  form_->SetListedFolder(folder.string());
+  form_->Show();
+  vcl::Application->ProcessMessages();
+  auto& list = Find<zu::TZuListView>("FilesList");
+  zu::TZuSections* sections = list.GetSections();
+  ASSERT_EQ(sections->GetCount(), 4);
+  EXPECT_EQ(sections->GetItem(0)->GetCaption(), "Folders");
+  EXPECT_EQ(sections->GetItem(1)->GetCaption(), ".png files");
+  EXPECT_EQ(sections->GetItem(2)->GetCaption(), ".txt files");
+  EXPECT_EQ(sections->GetItem(3)->GetItems()->GetCount(), TGalleryForm::kNumberedRows);
+  zu::TZuSectionItems* texts = sections->GetItem(2)->GetItems();
+  ASSERT_EQ(texts->GetCount(), 2);
+  auto sizeOf = [&](vcl::Integer i) { return texts->GetItem(i)->GetSubItem(0); };
+  auto nameOf = [&](vcl::Integer i) { return texts->GetItem(i)->GetCaption(); };
+  ASSERT_TRUE(form_->ShowPage("Lists"));
+  vcl::Application->ProcessMessages();
+  zu::TZuSectionsSortManager* sort = list.GetSortManager();
+  for (vcl::Integer column = 0; column < 3; ++column) {
+    sort->SetColumnIndex(column);
+    EXPECT_EQ(sort->GetColumnIndex(), column);
+  }
+  sort->SetColumnIndex(1);
+  EXPECT_EQ(sizeOf(0), "1");
+  EXPECT_EQ(sizeOf(1), "3");
+  sort->SetColumnIndex(0);
+  EXPECT_EQ(nameOf(0), "a.txt");
+  sort->SwitchSortOrder();
+  EXPECT_EQ(nameOf(0), "b.txt");
+  fs::remove_all(folder);
 }
 
 }  // namespace

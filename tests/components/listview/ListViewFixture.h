@@ -19,6 +19,7 @@
 #include "src/foundation/ZuCommon.h"
 #include "src/listview/ZuListView.h"
 #include "src/listview/ZuListViewClasses.h"
+#include "src/package/ZuResources.h"
 #include "support/ControlPicture.h"
 
 namespace zutest {
@@ -32,6 +33,7 @@ class ListViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     win::backend::Install(&FBackend);
+    zu::RegisterPackageResources();
     InitFormsUnit();
     InitStdCtrlsUnit();
     InitComCtrlsUnit();
@@ -49,6 +51,7 @@ class ListViewTest : public ::testing::Test {
     for (int vk : {win::VK_CONTROL, win::VK_SHIFT})
       if (win::GetAsyncKeyState(vk) & 0x8000) win::backend::InjectKey(win::BYTE(vk), false);
     DoneFormsUnit();
+    zu::UnregisterPackageResources();
     win::backend::Install(nullptr);
   }
 

@@ -140,6 +140,25 @@ TEST_F(ListViewPaint, ACollapsedSectionDrawsNoRows) {
   EXPECT_FALSE(AnyInk(shot, TRect{0, 24 + 24 + 20, 200, shot.Height}));
 }
 
+TEST_F(ListViewPaint, TheCrossShowsMinusAndPlusFromTheLibrarysBitmap) {
+  TZuListView* view = Place({2, 0});
+  view->SetBorderStyle(bsNone);
+  view->GetSections()->SetCollapsing(true);
+  // The cross of section 0 at (5, 6): the minus is row 4, the plus adds column 4.
+  testsupport::ControlPicture shot = Picture(view);
+  EXPECT_EQ(shot.At(5 + 2, 6 + 4), TColor(0));
+  EXPECT_EQ(shot.At(5 + 6, 6 + 4), TColor(0));
+  EXPECT_NE(shot.At(5 + 4, 6 + 2), TColor(0));
+  EXPECT_EQ(shot.At(5, 6), TColor(0x96938F)) << "the grey border (143, 147, 150)";
+  view->GetSections()->GetItem(0)->SetCollapsed(true);
+  shot = Picture(view);
+  EXPECT_EQ(shot.At(5 + 4, 6 + 2), TColor(0));
+  // An empty section shows no cross.
+  const Integer top = view->GetSectionRect(view->GetSections()->GetItem(1)).top;
+  EXPECT_NE(shot.At(5, top + 6), TColor(0x96938F));
+  EXPECT_EQ(view->GetSortManager()->GetArrowImages()->GetCount(), 2);
+}
+
 // One paint asks for the rows it shows and the sections it crosses, wherever the view is
 // scrolled and however many rows there are.
 TEST_F(ListViewPaint, APaintAsksOnlyForTheVisibleRows) {
