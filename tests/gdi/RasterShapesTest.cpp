@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -204,6 +208,33 @@ TEST(RasterShapesTest, CosmeticLinesExcludeTheirEndPoint) {
     EXPECT_EQ(seen, c.points);
     // The line's region covers exactly its points (straight lines take a shorter road there).
     EXPECT_EQ(CosmeticLine(c.from, c.to), Region::FromRects(PointRects(c.points)));
+  }
+}
+
+// The points follow the rule written out with a division per point, on lines of every slope and
+// direction, long ones and ones far from the origin included.
+TEST(RasterShapesTest, CosmeticLinePointsFollowTheRoundingRule) {
+  std::mt19937 random(9);
+  for (int n = 0; n < 2000; ++n) {
+    const int spread = n % 2 ? 40 : 2000;
+    const POINT from{LONG(int(random() % 2001) - 1000), LONG(int(random() % 2001) - 1000)};
+    const POINT to{from.x + LONG(int(random() % (2 * spread + 1)) - spread),
+                   from.y + LONG(int(random() % (2 * spread + 1)) - spread)};
+    const std::int64_t dx = to.x - from.x, dy = to.y - from.y;
+    const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
+    const auto minor = [steps](std::int64_t i, std::int64_t d) {
+      const std::int64_t magnitude = (2 * i * std::abs(d) + steps) / (2 * steps);
+      return d < 0 ? -magnitude : magnitude;
+    };
+    std::vector<POINT> expected;
+    for (std::int64_t i = 0; i < steps; ++i) {
+      const bool xMajor = std::abs(dx) >= std::abs(dy);
+      const std::int64_t ox = xMajor ? (dx < 0 ? -i : i) : minor(i, dx);
+      const std::int64_t oy = xMajor ? minor(i, dy) : (dy < 0 ? -i : i);
+      expected.push_back(POINT{LONG(from.x + ox), LONG(from.y + oy)});
+    }
+    ASSERT_EQ(CosmeticLinePoints(from, to), expected)
+        << from.x << "," << from.y << " to " << to.x << "," << to.y;
   }
 }
 

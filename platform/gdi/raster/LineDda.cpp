@@ -6,7 +6,8 @@ namespace win {
 
 BOOL LineDDA(int x1, int y1, int x2, int y2, LINEDDAPROC proc, LPARAM data) {
   if (proc == nullptr) return FALSE;
-  for (const POINT& p : gdi::CosmeticLinePoints(POINT{x1, y1}, POINT{x2, y2})) proc(p.x, p.y, data);
+  gdi::ForEachCosmeticLinePoint(POINT{x1, y1}, POINT{x2, y2},
+                                [&](POINT p) { proc(p.x, p.y, data); });
   return TRUE;
 }
 

@@ -272,21 +272,9 @@ Region ChordInsideOutline(const RECT& box, POINT radial1, POINT radial2, int arc
 
 std::vector<POINT> CosmeticLinePoints(POINT from, POINT to) {
   const std::int64_t dx = std::int64_t(to.x) - from.x, dy = std::int64_t(to.y) - from.y;
-  const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
   std::vector<POINT> points;
-  points.reserve(std::size_t(steps));
-  // Minor offset at step i: i * d / steps rounded to nearest, halves away from the start.
-  auto minor = [steps](std::int64_t i, std::int64_t d) {
-    const std::int64_t twice = 2 * i * std::abs(d) + steps;
-    const std::int64_t magnitude = twice / (2 * steps);
-    return d < 0 ? -magnitude : magnitude;
-  };
-  for (std::int64_t i = 0; i < steps; ++i) {
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
-    const std::int64_t ox = xMajor ? (dx < 0 ? -i : i) : minor(i, dx);
-    const std::int64_t oy = xMajor ? minor(i, dy) : (dy < 0 ? -i : i);
-    points.push_back(POINT{LONG(from.x + ox), LONG(from.y + oy)});
-  }
+  points.reserve(std::size_t(std::max(std::abs(dx), std::abs(dy))));
+  ForEachCosmeticLinePoint(from, to, [&](POINT p) { points.push_back(p); });
   return points;
 }
 

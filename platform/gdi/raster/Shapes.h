@@ -12,6 +12,7 @@
 // the screen (AD_COUNTERCLOCKWISE) or clockwise (AD_CLOCKWISE). Identical radial points make a
 // full ellipse.
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -69,6 +70,29 @@ Region ChordInsideOutline(const RECT& box, POINT radial1, POINT radial2, int arc
 // pixel per step along the longer axis, max(|dx|, |dy|) pixels, the shorter axis rounded to the
 // nearest pixel with halves rounded towards `to`.
 std::vector<POINT> CosmeticLinePoints(POINT from, POINT to);
+// The same points, one visit(POINT) each, in order from `from`, without listing them: the minor
+// offset i * d / steps is kept as a running quotient and remainder, with no division per point.
+template <class Visit>
+void ForEachCosmeticLinePoint(POINT from, POINT to, Visit&& visit) {
+  const std::int64_t dx = std::int64_t(to.x) - from.x, dy = std::int64_t(to.y) - from.y;
+  const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const bool xMajor = adx >= ady;
+  const std::int64_t steps = xMajor ? adx : ady;
+  const std::int64_t minorLength = xMajor ? ady : adx;
+  const std::int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const std::int64_t minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  // The minor offset at step i is (2 i |d| + steps) div (2 steps), halves away from the start.
+  std::int64_t quotient = 0, remainder = steps;
+  for (std::int64_t i = 0; i < steps; ++i) {
+    const std::int64_t major = majorSign * i, minor = minorSign * quotient;
+    visit(POINT{LONG(from.x + (xMajor ? major : minor)), LONG(from.y + (xMajor ? minor : major))});
+    remainder += 2 * minorLength;
+    if (remainder >= 2 * steps) {
+      remainder -= 2 * steps;
+      ++quotient;
+    }
+  }
+}
 Region CosmeticLine(POINT from, POINT to);
 // Polyline with a pen: width 1 joins cosmetic lines (each excluding its end point, so the last
 // point is not painted); wider pens stroke the whole polyline with round caps and round joins.
