@@ -66,22 +66,24 @@ class BenchSurface {
   }
 };
 
-// One source per size, made on first use so that only the benchmarks run allocate.
+// One source per size, made on first use so that only the benchmarks run allocate. The surfaces
+// live as long as the process: the graphics objects' table may be gone before static destructors
+// would free them.
 BenchSurface& Source(int width, int height) {
-  static std::map<std::pair<int, int>, std::unique_ptr<BenchSurface>> surfaces;
-  auto& surface = surfaces[{width, height}];
+  static auto* surfaces = new std::map<std::pair<int, int>, std::unique_ptr<BenchSurface>>;
+  auto& surface = (*surfaces)[{width, height}];
   if (!surface) surface = std::make_unique<BenchSurface>(width, height);
   return *surface;
 }
 
 BenchSurface& PremultipliedSource() {
-  static BenchSurface source(kWidth, kHeight, true);
-  return source;
+  static auto* source = new BenchSurface(kWidth, kHeight, true);
+  return *source;
 }
 
 BenchSurface& Destination() {
-  static BenchSurface destination(kWidth, kHeight);
-  return destination;
+  static auto* destination = new BenchSurface(kWidth, kHeight);
+  return *destination;
 }
 
 void BM_Memcpy(benchmark::State& state) {

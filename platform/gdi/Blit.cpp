@@ -191,11 +191,17 @@ bool ReadsFromMemory(const StretchJob& job) {
          SourceSpan(job.columns) * SourceSpan(job.rows) * sizeof(Pixel) > gdi::kCachedBytes;
 }
 
+// Copies and blends of whole runs read each source row in one stream, which the processor's
+// prefetchers follow, and a copy is fastest in one piece; a stretch reads its rows in steps.
+bool ReadsRunsWhole(const StretchJob& job) {
+  return job.columns.shape == BlitAxis::Shape::Identity;
+}
+
 // Runs a blit over the destination's clip rectangles, rows in the order WalksUpwards chooses:
-// op(surface row, row index, first column index, end column index, surface column), each row in
-// pieces of at most kPrefetchStep pixels. A blit that reads from memory asks before each piece
-// for the source pixels the same piece of the next row reads, which then arrive while this row
-// is drawn: the processor's own prefetchers start afresh at every row.
+// op(surface row, row index, first column index, end column index, surface column). A stretch
+// goes in pieces of at most kPrefetchStep pixels and, when it reads from memory, asks before each
+// piece for the source pixels the same piece of the next row reads, which then arrive while this
+// row is drawn: the processor's own prefetchers start afresh at every row.
 template <class PieceOp>
 void ForEachDestinationPiece(const StretchJob& job, PieceOp&& op) {
   const BlitAxis& columns = job.columns;
@@ -204,14 +210,16 @@ void ForEachDestinationPiece(const StretchJob& job, PieceOp&& op) {
   const RECT area{columns.first, rows.first, columns.first + columns.count,
                   rows.first + rows.count};
   const bool upwards = WalksUpwards(job);
-  const bool prefetch = ReadsFromMemory(job);
+  const bool whole = ReadsRunsWhole(job);
+  const bool prefetch = !whole && ReadsFromMemory(job);
+  const std::size_t piece = whole ? std::size_t(columns.count) : kPrefetchStep;
   const auto visitRow = [&](const RECT& r, LONG y) {
     const std::size_t rowIndex = std::size_t(y - rows.first);
     const std::pair<LONG, LONG> next =
         prefetch ? NextSourceRows(job, rowIndex) : std::pair<LONG, LONG>{0, 0};
     const std::size_t end = std::size_t(r.right - columns.first);
-    for (std::size_t i0 = std::size_t(r.left - columns.first); i0 < end; i0 += kPrefetchStep) {
-      const std::size_t i1 = std::min(end, i0 + kPrefetchStep);
+    for (std::size_t i0 = std::size_t(r.left - columns.first); i0 < end; i0 += piece) {
+      const std::size_t i1 = std::min(end, i0 + piece);
       if (next.first < next.second) PrefetchColumns(job, next, i0, i1);
       op(y, rowIndex, i0, i1, columns.first + LONG(i0));
     }
