@@ -45,7 +45,8 @@ std::string GalleryUsage() {
          "  -o, --output FILE  the picture to write without a display (default gallery.png)\n"
          "  --form FILE        show this form file instead of the built-in one (a copy of\n"
          "                     apps/gallery/Gallery.dfm is a good start)\n"
-         "  --page PAGE        the page to show first, by caption or name (Charts, Text, Runtime)\n"
+         "  --page PAGE        the page to show first, by caption or name (Charts, Text,\n"
+         "                     Images, Runtime)\n"
          "  --list-pages       print the captions of the form's pages, one a line\n"
          "  -h, --help         this text\n";
 }
