@@ -78,10 +78,8 @@ void DrawTextSamples(HDC dc) {
     BYTE quality;
     int height;
     int y;
-  } lines[] = {{DEFAULT_QUALITY, -11, 160},
-               {ANTIALIASED_QUALITY, -11, 178},
-               {DEFAULT_QUALITY, -21, 196},
-               {ANTIALIASED_QUALITY, -21, 222}};
+  } lines[] = {{DEFAULT_QUALITY, -11, 160}, {ANTIALIASED_QUALITY, -11, 178},
+               {DEFAULT_QUALITY, -21, 196}, {ANTIALIASED_QUALITY, -21, 222}};
   SetTextColor(dc, RGB(0, 0, 0));
   for (const Line& line : lines) {
     HGDIOBJ old = SelectObject(dc, MakeFont(line.height, FW_NORMAL, line.quality, "MS Sans Serif"));

@@ -18,7 +18,8 @@ namespace {
 TEST(GalleryRender, TheGalleryFormRendersThroughZuRender) {
   gallery::RegisterGalleryClasses();
   ScratchFolder folder;
-  const std::string form = folder.Write("Gallery.dfm", std::string(gallery::BuiltInGalleryForm()));
+  const std::string form =
+      folder.Write("Gallery.dfm", std::string(gallery::BuiltInGalleryForm()));
   const std::string out = folder.Path("gallery.png").string();
   const std::vector<const char*> argv{form.c_str(), "-o", out.c_str(), "--ticks", "1000"};
   std::FILE* errors = std::tmpfile();
