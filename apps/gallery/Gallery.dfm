@@ -1058,6 +1058,103 @@ object GalleryForm: TGalleryForm
         Style = lsHeadered
       end
     end
+    object ImagesPage: TTabSheet
+      Caption = 'Images'
+      object IconsCaption: TLabel
+        Left = 12
+        Top = 8
+        Caption = 'Icons the gallery draws, in a PNG image list: drawn through the list, disabled, and from its handle'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object IconShowcase: TIconShowcase
+        Left = 12
+        Top = 30
+        Width = 400
+        Height = 110
+        Images = IconList
+      end
+      object FadedCaption: TLabel
+        Left = 12
+        Top = 160
+        Caption = 'The same collection in a second list with EnabledImages False: faded on every path'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object FadedShowcase: TIconShowcase
+        Left = 12
+        Top = 182
+        Width = 400
+        Height = 110
+        Images = FadedList
+      end
+      object PngButtonsCaption: TLabel
+        Left = 12
+        Top = 334
+        Caption = 'PNG speed buttons: plain, flat, a latching group, disabled'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object PieButton: TZuPngSpeedButton
+        Tag = 0
+        Left = 12
+        Top = 356
+        Width = 40
+        Height = 36
+      end
+      object MeterButton: TZuPngSpeedButton
+        Tag = 1
+        Left = 56
+        Top = 356
+        Width = 40
+        Height = 36
+        Flat = True
+      end
+      object GraphButton: TZuPngSpeedButton
+        Tag = 2
+        Left = 112
+        Top = 356
+        Width = 40
+        Height = 36
+        GroupIndex = 1
+        Down = True
+      end
+      object LabelButton: TZuPngSpeedButton
+        Tag = 3
+        Left = 152
+        Top = 356
+        Width = 40
+        Height = 36
+        GroupIndex = 1
+      end
+      object PanelButton: TZuPngSpeedButton
+        Tag = 5
+        Left = 192
+        Top = 356
+        Width = 40
+        Height = 36
+        GroupIndex = 1
+      end
+      object DisabledPngButton: TZuPngSpeedButton
+        Tag = 4
+        Left = 248
+        Top = 356
+        Width = 40
+        Height = 36
+        Enabled = False
+      end
+      object ImagesNote: TLabel
+        Left = 12
+        Top = 404
+        Width = 600
+        Height = 40
+        AutoSize = False
+        Caption = 
+          'Each icon is painted four times as large and reduced, its coverage becoming its alpha; ' +
+          'a button takes the icon its Tag names. Disabled icons show half their alpha.'
+        WordWrap = True
+      end
+    end
     object RuntimePage: TTabSheet
       Caption = 'Runtime'
       object Showcase: TRuntimeShowcase
@@ -1067,5 +1164,37 @@ object GalleryForm: TGalleryForm
         Height = 400
       end
     end
+  end
+  object Icons: TZuPngImageCollection
+    Items = <
+      item
+        Name = 'pie'
+      end
+      item
+        Name = 'meter'
+      end
+      item
+        Name = 'graph'
+      end
+      item
+        Name = 'label'
+      end
+      item
+        Name = 'button'
+      end
+      item
+        Name = 'panel'
+      end>
+  end
+  object IconList: TZuPngImageList
+    Height = 24
+    Width = 24
+    PngImageCollection = Icons
+  end
+  object FadedList: TZuPngImageList
+    Height = 24
+    Width = 24
+    EnabledImages = False
+    PngImageCollection = Icons
   end
 end

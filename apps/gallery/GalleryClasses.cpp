@@ -1,12 +1,14 @@
 #include "apps/gallery/GalleryClasses.h"
 
 #include "apps/gallery/GalleryForm.h"
+#include "apps/gallery/IconShowcase.h"
 #include "apps/gallery/ShowcaseControl.h"
 
 namespace gallery {
 
 void RegisterGalleryClasses() {
-  vcl::RegisterClasses({TGalleryForm::StaticClass(), TRuntimeShowcase::StaticClass()});
+  vcl::RegisterClasses(
+      {TGalleryForm::StaticClass(), TRuntimeShowcase::StaticClass(), TIconShowcase::StaticClass()});
 }
 
 }  // namespace gallery

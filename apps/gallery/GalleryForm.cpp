@@ -1,9 +1,9 @@
 #include "apps/gallery/GalleryForm.h"
 
-#include "apps/gallery/FolderListing.h"
-
 #include <algorithm>
 
+#include "apps/gallery/FolderListing.h"
+#include "apps/gallery/GalleryIcons.h"
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/IntConvert.h"
 #include "platform/rtl/StringUtils.h"
@@ -16,6 +16,8 @@
 #include "src/charts/ZuGrid.h"
 #include "src/charts/ZuPie.h"
 #include "src/charts/ZuSimpleGrid.h"
+#include "src/png/ZuPngImageList.h"
+#include "src/png/ZuPngSpeedButton.h"
 #include "src/text/ZuSmoothLabel.h"
 
 namespace gallery {
@@ -54,6 +56,8 @@ void ShowOnPie(zu::TZuPie& pie, const MemorySample& memory) {
 }
 
 constexpr const char* kNoSliceCaption = "Point at a slice to name it";
+
+constexpr vcl::Integer kIconSize = 24;
 
 vcl::String ClickCaption(int clicks) {
   if (clicks == 1) return "Clicked once";
@@ -193,6 +197,36 @@ void TGalleryForm::Dispatch(vcl::TMessage& Message) {
     return;
   }
   inherited::Dispatch(Message);
+}
+
+void TGalleryForm::Loaded() {
+  inherited::Loaded();
+  DrawIcons();
+}
+
+void TGalleryForm::DrawIcons() {
+  zu::TZuPngImageCollection* first = nullptr;
+  for (vcl::Integer i = 0; i < GetComponentCount(); ++i) {
+    auto* collection = dynamic_cast<zu::TZuPngImageCollection*>(GetComponent(i));
+    if (!collection) continue;
+    if (!first) first = collection;
+    zu::TZuPngImageCollectionItems* items = collection->GetItems();
+    items->BeginUpdate();
+    for (vcl::Integer k = 0; k < items->GetCount(); ++k) {
+      if (!IsGalleryIcon(items->GetItem(k)->GetName())) continue;
+      vcl::TPNGObject icon;
+      DrawGalleryIcon(items->GetItem(k)->GetName(), kIconSize, icon);
+      items->GetItem(k)->SetPngImage(&icon);
+    }
+    items->EndUpdate();
+  }
+  if (!first) return;
+  for (vcl::Integer i = 0; i < GetComponentCount(); ++i) {
+    auto* button = dynamic_cast<zu::TZuPngSpeedButton*>(GetComponent(i));
+    const vcl::Integer index = button ? button->GetTag() : -1;
+    if (index >= 0 && index < first->GetItems()->GetCount())
+      button->SetPngImage(first->GetItems()->GetItem(index)->GetPngImage());
+  }
 }
 
 void TGalleryForm::DoShow() {

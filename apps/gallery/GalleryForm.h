@@ -7,6 +7,10 @@
 // k-th core), a series' ValueName ("Total" or "CPU k"; anything else shows the total) and a pie
 // value's Caption (a kind of memory: "Applications", "Page cache", "Buffers", "Shared", "Free";
 // values of other captions are left as they are).
+//
+// Once read, the form draws the icons of every PNG image collection whose items are named after
+// one (GalleryIcons.h), and every PNG speed button takes the icon of the first collection that
+// its Tag indexes.
 
 #include <string>
 #include <string_view>
@@ -76,10 +80,12 @@ class TGalleryForm : public vcl::TForm {
 
  protected:
   void Dispatch(vcl::TMessage& Message) override;
+  void Loaded() override;
   void DoShow() override;
 
  private:
   void StartSampling();
+  void DrawIcons();
   void ShowLoadCaption();
   void FillLists();
 

@@ -10,6 +10,7 @@
 #include "apps/gallery/GalleryClasses.h"
 #include "apps/gallery/GalleryForm.h"
 #include "apps/gallery/GalleryFormText.h"
+#include "apps/gallery/GalleryIcons.h"
 #include "backend/TempPath.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/classes/Classes.h"
@@ -25,6 +26,8 @@
 #include "src/listview/ZuListView.h"
 #include "src/package/ZuPackage10.h"
 #include "src/text/ZuLabel.h"
+#include "src/png/ZuPngImageList.h"
+#include "src/png/ZuPngSpeedButton.h"
 #include "src/text/ZuSmoothLabel.h"
 #include "support/Robot.h"
 
@@ -216,7 +219,8 @@ TEST_F(GalleryFormTest, TheFormFileShowsEveryFamilyInItsTellingConfigurations) {
   for (const char* family :
        {"TLabel", "TButton", "TSpeedButton", "TPanel", "TPageControl", "TTabSheet", "TZuSimpleGrid",
         "TZuGrid", "TZuSmoothLabel", "TZuPie", "TRuntimeShowcase", "TZuCategoryGroup", "TZuButton",
-        "TZuListView"})
+        "TZuListView", "TZuPngImageCollection", "TZuPngImageList", "TZuPngSpeedButton",
+        "TIconShowcase"})
     EXPECT_TRUE(classes.count(family)) << family;
   EXPECT_EQ(meterStyles,
             (std::set<int>{zu::DS_Classic, zu::DS_Olive, zu::DS_Acid, zu::DS_XPStyle}));
@@ -361,11 +365,41 @@ TEST_F(GalleryFormTest, EveryShadowDiffersFromWhatItFallsOn) {
   EXPECT_GT(shadows, 5);
 }
 
+TEST_F(GalleryFormTest, TheImagesPageShowsIconsTheGalleryDrawsInListsAndButtons) {
+  MakeForm(gallery::BuiltInGalleryForm());
+  auto& icons = Find<zu::TZuPngImageCollection>("Icons");
+  ASSERT_EQ(icons.GetItems()->GetCount(), 6);
+  for (vcl::Integer i = 0; i < 6; ++i) {
+    vcl::TPNGObject* png = icons.GetItems()->GetItem(i)->GetPngImage();
+    EXPECT_TRUE(gallery::IsGalleryIcon(icons.GetItems()->GetItem(i)->GetName()));
+    ASSERT_EQ(png->GetWidth(), 24);
+    // Soft edges: some pixels are neither clear nor opaque.
+    std::set<int> alphas;
+    for (vcl::Integer y = 0; y < 24; ++y)
+      for (vcl::Integer x = 0; x < 24; ++x) alphas.insert(png->AlphaScanline(y)[x]);
+    EXPECT_TRUE(alphas.count(0) && alphas.count(255) && alphas.size() > 4) << i;
+  }
+  EXPECT_EQ(Find<zu::TZuPngImageList>("IconList").GetCount(), 6);
+  EXPECT_FALSE(Find<zu::TZuPngImageList>("FadedList").GetEnabledImages());
+  EXPECT_EQ(Find<zu::TZuPngImageList>("FadedList").GetCount(), 6);
+  std::set<vcl::String> buttons;
+  for (vcl::Integer i = 0; i < form_->GetComponentCount(); ++i) {
+    auto* button = dynamic_cast<zu::TZuPngSpeedButton*>(form_->GetComponent(i));
+    if (!button) continue;
+    buttons.insert(button->GetName());
+    EXPECT_EQ(button->GetGlyph()->GetWidth(), 48) << button->GetName();
+    EXPECT_EQ(button->GetNumGlyphs(), 2);
+  }
+  EXPECT_GE(buttons.size(), 4u);
+  EXPECT_FALSE(Find<zu::TZuPngSpeedButton>("DisabledPngButton").GetEnabled());
+}
+
 TEST_F(GalleryFormTest, PagesAreChosenByCaptionOrName) {
   MakeForm(gallery::BuiltInGalleryForm());
   vcl::TPageControl& pages = Find<vcl::TPageControl>("Pages");
   EXPECT_EQ(form_->PageCaptions(),
-            (std::vector<vcl::String>{"Charts", "Text", "Categories", "Lists", "Runtime"}));
+            (std::vector<vcl::String>{"Charts", "Text", "Categories", "Lists", "Images",
+                                      "Runtime"}));
   EXPECT_EQ(pages.GetActivePage()->GetName(), "ChartsPage");
   EXPECT_TRUE(form_->ShowPage("text"));
   EXPECT_EQ(pages.GetActivePage()->GetName(), "TextPage");
