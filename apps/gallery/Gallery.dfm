@@ -435,6 +435,344 @@ object GalleryForm: TGalleryForm
         WordWrap = True
       end
     end
+    object PanelsPage: TTabSheet
+      Caption = 'Panels'
+      object PanelGroupsCaption: TLabel
+        Left = 8
+        Top = 8
+        Caption = 'A group of panels in each look: click a header to collapse or expand it'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object PlainLookLabel: TLabel
+        Left = 8
+        Top = 30
+        Caption = 'Plain'
+      end
+      object PlainGroup: TZuGroup
+        Left = 8
+        Top = 48
+        Width = 150
+        Height = 360
+        CustomStyle = PlainStyle
+        Align = alNone
+        object PlainTasks: TZuGroupPanel
+          Left = 10
+          Top = 10
+          Width = 130
+          Height = 90
+          Caption = 'File tasks'
+          OnItemClick = PanelItemClick
+          PanelIndex = 0
+          object PlainTasksItem1: TZuPanelItem
+            Left = 11
+            Top = 34
+            Caption = 'Make a new folder'
+          end
+          object PlainTasksItem2: TZuPanelItem
+            Left = 11
+            Top = 57
+            Caption = 'Publish this folder'
+          end
+          object PlainTasksItem3: TZuPanelItem
+            Left = 11
+            Top = 80
+            Caption = 'Share this folder'
+          end
+        end
+        object PlainPlaces: TZuGroupPanel
+          Left = 10
+          Top = 110
+          Width = 130
+          Height = 90
+          Caption = 'Other places'
+          OnItemClick = PanelItemClick
+          PanelIndex = 1
+          object PlainPlacesItem1: TZuPanelItem
+            Left = 11
+            Top = 34
+            Caption = 'My documents'
+          end
+          object PlainPlacesItem2: TZuPanelItem
+            Left = 11
+            Top = 57
+            Caption = 'Shared documents'
+          end
+          object PlainPlacesItem3: TZuPanelItem
+            Left = 11
+            Top = 80
+            Caption = 'Network places'
+          end
+        end
+        object PlainDetails: TZuGroupPanel
+          Left = 10
+          Top = 210
+          Width = 130
+          Height = 90
+          Caption = 'Details'
+          State = psMinimized
+          OnItemClick = PanelItemClick
+          PanelIndex = 2
+          object PlainDetailsItem1: TZuPanelItem
+            Left = 11
+            Top = 34
+            Caption = 'Gallery.dfm'
+          end
+          object PlainDetailsItem2: TZuPanelItem
+            Left = 11
+            Top = 57
+            Caption = 'A text form file'
+          end
+        end
+      end
+      object VendorLookLabel: TLabel
+        Left = 166
+        Top = 30
+        Caption = 'Vendor look'
+      end
+      object VendorGroup: TZuGroup
+        Left = 166
+        Top = 48
+        Width = 150
+        Height = 360
+        CustomStyle = VendorStyle
+        Align = alNone
+        object VendorTasks: TZuGroupPanel
+          Left = 10
+          Top = 10
+          Width = 130
+          Height = 90
+          Caption = 'File tasks'
+          OnItemClick = PanelItemClick
+          PanelIndex = 0
+          object VendorTasksItem1: TZuPanelItem
+            Left = 11
+            Top = 34
+            Caption = 'Make a new folder'
+          end
+          object VendorTasksItem2: TZuPanelItem
+            Left = 11
+            Top = 57
+            Caption = 'Publish this folder'
+          end
+          object VendorTasksItem3: TZuPanelItem
+            Left = 11
+            Top = 80
+            Caption = 'Share this folder'
+          end
+        end
+        object VendorPlaces: TZuGroupPanel
+          Left = 10
+          Top = 110
+          Width = 130
+          Height = 90
+          Caption = 'Other places'
+          OnItemClick = PanelItemClick
+          PanelIndex = 1
+          object VendorPlacesItem1: TZuPanelItem
+            Left = 11
+            Top = 34
+            Caption = 'My documents'
+          end
+          object VendorPlacesItem2: TZuPanelItem
+            Left = 11
+            Top = 57
+            Caption = 'Shared documents'
+          end
+          object VendorPlacesItem3: TZuPanelItem
+            Left = 11
+            Top = 80
+            Caption = 'Network places'
+          end
+        end
+        object VendorDetails: TZuGroupPanel
+          Left = 10
+          Top = 210
+          Width = 130
+          Height = 90
+          Caption = 'Details'
+          State = psMinimized
+          OnItemClick = PanelItemClick
+          PanelIndex = 2
+          object VendorDetailsItem1: TZuPanelItem
+            Left = 11
+            Top = 34
+            Caption = 'Gallery.dfm'
+          end
+          object VendorDetailsItem2: TZuPanelItem
+            Left = 11
+            Top = 57
+            Caption = 'A text form file'
+          end
+        end
+      end
+      object XpLookLabel: TLabel
+        Left = 324
+        Top = 30
+        Caption = 'XP'
+      end
+      object XpGroup: TZuGroup
+        Left = 324
+        Top = 48
+        Width = 150
+        Height = 360
+        CustomStyle = XpStyle
+        Align = alNone
+        object XpTasks: TZuGroupPanel
+          Left = 10
+          Top = 10
+          Width = 130
+          Height = 90
+          Caption = 'File tasks'
+          OnItemClick = PanelItemClick
+          PanelIndex = 0
+          object XpTasksItem1: TZuPanelItem
+            Left = 11
+            Top = 34
+            Caption = 'Make a new folder'
+          end
+          object XpTasksItem2: TZuPanelItem
+            Left = 11
+            Top = 57
+            Caption = 'Publish this folder'
+          end
+          object XpTasksItem3: TZuPanelItem
+            Left = 11
+            Top = 80
+            Caption = 'Share this folder'
+          end
+        end
+        object XpPlaces: TZuGroupPanel
+          Left = 10
+          Top = 110
+          Width = 130
+          Height = 90
+          Caption = 'Other places'
+          OnItemClick = PanelItemClick
+          PanelIndex = 1
+          object XpPlacesItem1: TZuPanelItem
+            Left = 11
+            Top = 34
+            Caption = 'My documents'
+          end
+          object XpPlacesItem2: TZuPanelItem
+            Left = 11
+            Top = 57
+            Caption = 'Shared documents'
+          end
+          object XpPlacesItem3: TZuPanelItem
+            Left = 11
+            Top = 80
+            Caption = 'Network places'
+          end
+        end
+        object XpDetails: TZuGroupPanel
+          Left = 10
+          Top = 210
+          Width = 130
+          Height = 90
+          Caption = 'Details'
+          State = psMinimized
+          OnItemClick = PanelItemClick
+          PanelIndex = 2
+          object XpDetailsItem1: TZuPanelItem
+            Left = 11
+            Top = 34
+            Caption = 'Gallery.dfm'
+          end
+          object XpDetailsItem2: TZuPanelItem
+            Left = 11
+            Top = 57
+            Caption = 'A text form file'
+          end
+        end
+      end
+      object ThemedLookLabel: TLabel
+        Left = 482
+        Top = 30
+        Caption = 'XP themed'
+      end
+      object ThemedGroup: TZuGroup
+        Left = 482
+        Top = 48
+        Width = 150
+        Height = 360
+        Align = alNone
+        object ThemedTasks: TZuGroupPanel
+          Left = 10
+          Top = 10
+          Width = 130
+          Height = 90
+          Caption = 'File tasks'
+          OnItemClick = PanelItemClick
+          PanelIndex = 0
+          object ThemedTasksItem1: TZuPanelItem
+            Left = 11
+            Top = 34
+            Caption = 'Make a new folder'
+          end
+          object ThemedTasksItem2: TZuPanelItem
+            Left = 11
+            Top = 57
+            Caption = 'Publish this folder'
+          end
+          object ThemedTasksItem3: TZuPanelItem
+            Left = 11
+            Top = 80
+            Caption = 'Share this folder'
+          end
+        end
+        object ThemedPlaces: TZuGroupPanel
+          Left = 10
+          Top = 110
+          Width = 130
+          Height = 90
+          Caption = 'Other places'
+          OnItemClick = PanelItemClick
+          PanelIndex = 1
+          object ThemedPlacesItem1: TZuPanelItem
+            Left = 11
+            Top = 34
+            Caption = 'My documents'
+          end
+          object ThemedPlacesItem2: TZuPanelItem
+            Left = 11
+            Top = 57
+            Caption = 'Shared documents'
+          end
+          object ThemedPlacesItem3: TZuPanelItem
+            Left = 11
+            Top = 80
+            Caption = 'Network places'
+          end
+        end
+        object ThemedDetails: TZuGroupPanel
+          Left = 10
+          Top = 210
+          Width = 130
+          Height = 90
+          Caption = 'Details'
+          State = psMinimized
+          OnItemClick = PanelItemClick
+          PanelIndex = 2
+          object ThemedDetailsItem1: TZuPanelItem
+            Left = 11
+            Top = 34
+            Caption = 'Gallery.dfm'
+          end
+          object ThemedDetailsItem2: TZuPanelItem
+            Left = 11
+            Top = 57
+            Caption = 'A text form file'
+          end
+        end
+      end
+      object PanelClickLabel: TLabel
+        Left = 8
+        Top = 416
+        Caption = 'The items are links: click one'
+      end
+    end
     object TextPage: TTabSheet
       Caption = 'Text'
       object QualityCaption: TLabel
@@ -579,5 +917,12 @@ object GalleryForm: TGalleryForm
         Height = 400
       end
     end
+  end
+  object PlainStyle: TZuCustomComponentStyle
+    Panels.Animation.Enabled = True
+  end
+  object VendorStyle: TZuQuorvaneComponentStyle
+  end
+  object XpStyle: TZuXPComponentStyle
   end
 end

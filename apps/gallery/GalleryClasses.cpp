@@ -2,11 +2,13 @@
 
 #include "apps/gallery/GalleryForm.h"
 #include "apps/gallery/ShowcaseControl.h"
+#include "apps/gallery/ThemedXPStyle.h"
 
 namespace gallery {
 
 void RegisterGalleryClasses() {
-  vcl::RegisterClasses({TGalleryForm::StaticClass(), TRuntimeShowcase::StaticClass()});
+  vcl::RegisterClasses({TGalleryForm::StaticClass(), TRuntimeShowcase::StaticClass(),
+                        TGalleryThemedXPStyle::StaticClass()});
 }
 
 }  // namespace gallery

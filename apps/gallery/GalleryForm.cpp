@@ -1,5 +1,6 @@
 #include "apps/gallery/GalleryForm.h"
 
+#include "apps/gallery/ThemedXPStyle.h"
 #include "platform/rtl/IntConvert.h"
 #include "platform/rtl/StringUtils.h"
 #include "platform/user/Timers.h"
@@ -9,6 +10,7 @@
 #include "platform/vcl/stdctrls/SpeedButton.h"
 #include "src/charts/ZuGrid.h"
 #include "src/charts/ZuSimpleGrid.h"
+#include "src/panels/ZuGroup.h"
 #include "src/text/ZuSmoothLabel.h"
 
 namespace gallery {
@@ -111,12 +113,28 @@ void TGalleryForm::ShadowButtonClick(vcl::TObject* Sender) {
   }
 }
 
+void TGalleryForm::PanelItemClick(vcl::TObject* Sender, zu::TZuPanelItem* Item) {
+  auto* panel = dynamic_cast<vcl::TControl*>(Sender);
+  auto* label = dynamic_cast<vcl::TLabel*>(FindComponent("PanelClickLabel"));
+  if (!panel || !Item || !label) return;
+  label->SetCaption("You clicked '" + Item->GetCaption() + "' in '" + panel->GetCaption() + "'");
+}
+
 void TGalleryForm::Dispatch(vcl::TMessage& Message) {
   if (Message.Msg == win::WM_TIMER && Message.WParam == kSampleTimer) {
     SampleLoad();
     return;
   }
   inherited::Dispatch(Message);
+}
+
+void TGalleryForm::Loaded() {
+  inherited::Loaded();
+  auto* group = dynamic_cast<zu::TZuGroup*>(FindComponent("ThemedGroup"));
+  if (!group || group->GetCustomStyle()) return;
+  auto* style = new TGalleryThemedXPStyle(this);
+  style->SetName("ThemedStyle");
+  group->SetCustomStyle(style);
 }
 
 void TGalleryForm::DoShow() {
@@ -143,6 +161,7 @@ ZU_PUBLISHED_BEGIN(TGalleryForm)
   ZU_PUBLISHED_METHOD(ClickButtonClick);
   ZU_PUBLISHED_METHOD(IntervalButtonClick);
   ZU_PUBLISHED_METHOD(ShadowButtonClick);
+  ZU_PUBLISHED_METHOD(PanelItemClick);
 ZU_PUBLISHED_END
 // clang-format on
 

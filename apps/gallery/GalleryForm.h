@@ -12,6 +12,7 @@
 
 #include "apps/gallery/ProcessorLoad.h"
 #include "platform/vcl/forms/Form.h"
+#include "src/panels/ZuPanelItem.h"
 
 namespace gallery {
 
@@ -47,10 +48,15 @@ class TGalleryForm : public vcl::TForm {
   void IntervalButtonClick(vcl::TObject* Sender);
   // A speed button that stays down: while it is down, every smooth label casts a shadow.
   void ShadowButtonClick(vcl::TObject* Sender);
+  // A link item of a panel was clicked: the Panels page says which.
+  void PanelItemClick(vcl::TObject* Sender, zu::TZuPanelItem* Item);
 
  protected:
   void Dispatch(vcl::TMessage& Message) override;
   void DoShow() override;
+  // The group named ThemedGroup takes the XP look as themes draw it (the form file leaves its
+  // style out, so that programs without the gallery's classes can read the file).
+  void Loaded() override;
 
  private:
   void StartSampling();

@@ -20,6 +20,7 @@
 #include "src/charts/ZuGrid.h"
 #include "src/charts/ZuSimpleGrid.h"
 #include "src/package/ZuPackage10.h"
+#include "src/panels/ZuGroup.h"
 #include "src/text/ZuSmoothLabel.h"
 #include "support/Robot.h"
 
@@ -164,7 +165,9 @@ TEST_F(GalleryFormTest, TheFormFileShowsEveryFamilyInItsTellingConfigurations) {
   }
   for (const char* family :
        {"TLabel", "TButton", "TSpeedButton", "TPanel", "TPageControl", "TTabSheet", "TZuSimpleGrid",
-        "TZuGrid", "TZuSmoothLabel", "TRuntimeShowcase"})
+        "TZuGrid", "TZuSmoothLabel", "TRuntimeShowcase", "TZuGroup", "TZuGroupPanel",
+        "TZuPanelItem", "TZuCustomComponentStyle", "TZuQuorvaneComponentStyle",
+        "TZuXPComponentStyle", "TGalleryThemedXPStyle"})
     EXPECT_TRUE(classes.count(family)) << family;
   EXPECT_EQ(meterStyles,
             (std::set<int>{zu::DS_Classic, zu::DS_Olive, zu::DS_Acid, zu::DS_XPStyle}));
@@ -236,10 +239,42 @@ TEST_F(GalleryFormTest, TheShadowButtonSwitchesTheShadowOfEverySmoothLabel) {
   EXPECT_EQ(shadows(), std::set<bool>{false});
 }
 
+TEST_F(GalleryFormTest, ClickingAPanelsHeaderAnimatesItAndItsLinksSayWhatWasClicked) {
+  ShowForm(gallery::BuiltInGalleryForm());
+  ASSERT_TRUE(form_->ShowPage("Panels"));
+  vcl::Application->ProcessMessages();
+  auto& tasks = Find<zu::TZuGroupPanel>("VendorTasks");
+  auto& places = Find<zu::TZuGroupPanel>("VendorPlaces");
+  const vcl::Integer expanded = tasks.GetHeight();
+  const vcl::Integer placesTop = places.GetTop();
+  ClickOn(*tasks.GetHeader());
+  EXPECT_EQ(tasks.GetState(), zu::psMinimized);
+  EXPECT_TRUE(tasks.IsAnimating());
+  PassTime(20);
+  EXPECT_LT(tasks.GetHeight(), expanded);
+  EXPECT_GT(tasks.GetHeight(), tasks.GetHeaderHeight());
+  PassTime(200);
+  EXPECT_EQ(tasks.GetHeight(), tasks.GetHeaderHeight());
+  EXPECT_EQ(places.GetTop(), placesTop - (expanded - tasks.GetHeight()));
+  ClickOn(*tasks.GetHeader());
+  PassTime(200);
+  EXPECT_EQ(tasks.GetHeight(), expanded);
+
+  auto& item = Find<zu::TZuPanelItem>("VendorPlacesItem2");
+  ClickOn(item);
+  EXPECT_EQ(Find<vcl::TLabel>("PanelClickLabel").GetCaption(),
+            "You clicked 'Shared documents' in 'Other places'");
+  // Every look is on the page, the themed XP one drawn by the theme's parts.
+  EXPECT_NE(Find<zu::TZuGroup>("ThemedGroup").GetCustomStyle(), nullptr);
+  EXPECT_TRUE(Find<zu::TZuGroup>("ThemedGroup").GetCustomStyle()->StyleEnabled());
+  EXPECT_FALSE(Find<zu::TZuGroup>("XpGroup").GetCustomStyle()->StyleEnabled());
+}
+
 TEST_F(GalleryFormTest, PagesAreChosenByCaptionOrName) {
   MakeForm(gallery::BuiltInGalleryForm());
   vcl::TPageControl& pages = Find<vcl::TPageControl>("Pages");
-  EXPECT_EQ(form_->PageCaptions(), (std::vector<vcl::String>{"Charts", "Text", "Runtime"}));
+  EXPECT_EQ(form_->PageCaptions(),
+            (std::vector<vcl::String>{"Charts", "Panels", "Text", "Runtime"}));
   EXPECT_EQ(pages.GetActivePage()->GetName(), "ChartsPage");
   EXPECT_TRUE(form_->ShowPage("text"));
   EXPECT_EQ(pages.GetActivePage()->GetName(), "TextPage");
