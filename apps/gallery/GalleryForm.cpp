@@ -5,6 +5,7 @@
 #include "apps/gallery/FolderListing.h"
 #include "apps/gallery/GalleryIcons.h"
 #include "platform/rtl/FormatFloat.h"
+#include "apps/gallery/ThemedXPStyle.h"
 #include "platform/rtl/IntConvert.h"
 #include "platform/rtl/StringUtils.h"
 #include "platform/user/Timers.h"
@@ -18,6 +19,7 @@
 #include "src/charts/ZuSimpleGrid.h"
 #include "src/png/ZuPngImageList.h"
 #include "src/png/ZuPngSpeedButton.h"
+#include "src/panels/ZuGroup.h"
 #include "src/text/ZuSmoothLabel.h"
 
 namespace gallery {
@@ -190,6 +192,13 @@ void TGalleryForm::PieSectorLeave(vcl::TObject*, zu::TZuPieValue*) {
     label->SetCaption(kNoSliceCaption);
 }
 
+void TGalleryForm::PanelItemClick(vcl::TObject* Sender, zu::TZuPanelItem* Item) {
+  auto* panel = dynamic_cast<vcl::TControl*>(Sender);
+  auto* label = dynamic_cast<vcl::TLabel*>(FindComponent("PanelClickLabel"));
+  if (!panel || !Item || !label) return;
+  label->SetCaption("You clicked '" + Item->GetCaption() + "' in '" + panel->GetCaption() + "'");
+}
+
 void TGalleryForm::Dispatch(vcl::TMessage& Message) {
   if (Message.Msg == win::WM_TIMER && Message.WParam == kSampleTimer) {
     SampleLoad();
@@ -202,6 +211,11 @@ void TGalleryForm::Dispatch(vcl::TMessage& Message) {
 void TGalleryForm::Loaded() {
   inherited::Loaded();
   DrawIcons();
+  auto* group = dynamic_cast<zu::TZuGroup*>(FindComponent("ThemedGroup"));
+  if (!group || group->GetCustomStyle()) return;
+  auto* style = new TGalleryThemedXPStyle(this);
+  style->SetName("ThemedStyle");
+  group->SetCustomStyle(style);
 }
 
 void TGalleryForm::DrawIcons() {
@@ -266,6 +280,7 @@ ZU_PUBLISHED_BEGIN(TGalleryForm)
   ZU_PUBLISHED_METHOD(CategoryClick);
   ZU_PUBLISHED_METHOD(PieSectorEnter);
   ZU_PUBLISHED_METHOD(PieSectorLeave);
+  ZU_PUBLISHED_METHOD(PanelItemClick);
 ZU_PUBLISHED_END
 // clang-format on
 

@@ -21,6 +21,7 @@
 #include "platform/vcl/forms/Form.h"
 #include "src/category/ZuCategoryItems.h"
 #include "src/charts/ZuPieValues.h"
+#include "src/panels/ZuPanelItem.h"
 
 namespace gallery {
 
@@ -78,8 +79,13 @@ class TGalleryForm : public vcl::TForm {
   void SetListedFolder(std::string Folder) { FListedFolder = std::move(Folder); }
   static constexpr int kNumberedRows = 100000;
 
+  // A link item of a panel was clicked: the Panels page says which.
+  void PanelItemClick(vcl::TObject* Sender, zu::TZuPanelItem* Item);
+
  protected:
   void Dispatch(vcl::TMessage& Message) override;
+  // The icons are drawn; the group named ThemedGroup takes the XP look as themes draw it (the
+  // form file leaves its style out, so that programs without the gallery's classes can read it).
   void Loaded() override;
   void DoShow() override;
 

@@ -37,6 +37,14 @@ gdi::Region ChildShapeInParent(const Window* child) {
   return shape;
 }
 
+// Whether a child's window rectangle (in its parent's client coordinates) meets an area's
+// bounds: the cheap test that spares building the shapes of children the area misses.
+bool Meets(const Window* child, const gdi::Region& area) {
+  const RECT& a = child->rect;
+  const RECT& b = area.Bounds();
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 bool IncludesChildren(const Window* w, UINT flags) {
   if (flags & RDW_ALLCHILDREN) return true;
   if (flags & RDW_NOCHILDREN) return false;
@@ -49,7 +57,7 @@ void ForEachChildPart(Window* w, const gdi::Region& area, UINT flags,
   // Further down, RDW_ALLCHILDREN still holds; otherwise each child decides by its own style.
   const UINT childFlags = flags & ~RDW_NOCHILDREN;
   for (Window* c : w->children) {
-    if (!(c->style & WS_VISIBLE)) continue;
+    if (!(c->style & WS_VISIBLE) || !Meets(c, area)) continue;
     gdi::Region part = area & ChildShapeInParent(c);
     if (part.IsEmpty()) continue;
     part.Offset(-(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
@@ -64,7 +72,7 @@ void InvalidateTree(Window* w, const gdi::Region& area, UINT flags) {
     w->framePending = true;
   if (w->style & WS_CLIPCHILDREN)
     for (Window* c : w->children)
-      if (c->style & WS_VISIBLE) client -= ChildShapeInParent(c);
+      if ((c->style & WS_VISIBLE) && Meets(c, client)) client -= ChildShapeInParent(c);
   if (!client.IsEmpty()) {
     w->update |= client;
     if (flags & RDW_ERASE) w->erasePending = true;
@@ -118,11 +126,13 @@ void PaintNow(Window* w, bool withChildren) {
     if (!(*it)->destroyed) PaintNow(*it, true);
 }
 
+// The windows are drawable when their parent is (or they are top-level); each one's own state
+// then decides, so the walk never climbs back to the root for every window.
 Window* FindIn(const std::vector<Window*>& windows) {
   // Back to front, parents before children, so what is in front is painted last.
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
     Window* w = *it;
-    if (!IsDrawable(w)) continue;
+    if (!(w->style & WS_VISIBLE) || !w->redrawEnabled) continue;
     if (NeedsPaint(w)) return w;
     if (Window* c = FindIn(w->children)) return c;
   }

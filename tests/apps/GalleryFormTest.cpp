@@ -28,6 +28,7 @@
 #include "src/text/ZuLabel.h"
 #include "src/png/ZuPngImageList.h"
 #include "src/png/ZuPngSpeedButton.h"
+#include "src/panels/ZuGroup.h"
 #include "src/text/ZuSmoothLabel.h"
 #include "support/Robot.h"
 
@@ -220,7 +221,8 @@ TEST_F(GalleryFormTest, TheFormFileShowsEveryFamilyInItsTellingConfigurations) {
        {"TLabel", "TButton", "TSpeedButton", "TPanel", "TPageControl", "TTabSheet", "TZuSimpleGrid",
         "TZuGrid", "TZuSmoothLabel", "TZuPie", "TRuntimeShowcase", "TZuCategoryGroup", "TZuButton",
         "TZuListView", "TZuPngImageCollection", "TZuPngImageList", "TZuPngSpeedButton",
-        "TIconShowcase"})
+        "TIconShowcase", "TZuGroup", "TZuGroupPanel", "TZuPanelItem", "TZuCustomComponentStyle",
+        "TZuQuorvaneComponentStyle", "TZuXPComponentStyle", "TGalleryThemedXPStyle"})
     EXPECT_TRUE(classes.count(family)) << family;
   EXPECT_EQ(meterStyles,
             (std::set<int>{zu::DS_Classic, zu::DS_Olive, zu::DS_Acid, zu::DS_XPStyle}));
@@ -394,11 +396,42 @@ TEST_F(GalleryFormTest, TheImagesPageShowsIconsTheGalleryDrawsInListsAndButtons)
   EXPECT_FALSE(Find<zu::TZuPngSpeedButton>("DisabledPngButton").GetEnabled());
 }
 
+TEST_F(GalleryFormTest, ClickingAPanelsHeaderAnimatesItAndItsLinksSayWhatWasClicked) {
+  ShowForm(gallery::BuiltInGalleryForm());
+  ASSERT_TRUE(form_->ShowPage("Panels"));
+  vcl::Application->ProcessMessages();
+  auto& tasks = Find<zu::TZuGroupPanel>("VendorTasks");
+  auto& places = Find<zu::TZuGroupPanel>("VendorPlaces");
+  const vcl::Integer expanded = tasks.GetHeight();
+  const vcl::Integer placesTop = places.GetTop();
+  ClickOn(*tasks.GetHeader());
+  EXPECT_EQ(tasks.GetState(), zu::psMinimized);
+  EXPECT_TRUE(tasks.IsAnimating());
+  PassTime(20);
+  EXPECT_LT(tasks.GetHeight(), expanded);
+  EXPECT_GT(tasks.GetHeight(), tasks.GetHeaderHeight());
+  PassTime(200);
+  EXPECT_EQ(tasks.GetHeight(), tasks.GetHeaderHeight());
+  EXPECT_EQ(places.GetTop(), placesTop - (expanded - tasks.GetHeight()));
+  ClickOn(*tasks.GetHeader());
+  PassTime(200);
+  EXPECT_EQ(tasks.GetHeight(), expanded);
+
+  auto& item = Find<zu::TZuPanelItem>("VendorPlacesItem2");
+  ClickOn(item);
+  EXPECT_EQ(Find<vcl::TLabel>("PanelClickLabel").GetCaption(),
+            "You clicked 'Shared documents' in 'Other places'");
+  // Every look is on the page, the themed XP one drawn by the theme's parts.
+  EXPECT_NE(Find<zu::TZuGroup>("ThemedGroup").GetCustomStyle(), nullptr);
+  EXPECT_TRUE(Find<zu::TZuGroup>("ThemedGroup").GetCustomStyle()->StyleEnabled());
+  EXPECT_FALSE(Find<zu::TZuGroup>("XpGroup").GetCustomStyle()->StyleEnabled());
+}
+
 TEST_F(GalleryFormTest, PagesAreChosenByCaptionOrName) {
   MakeForm(gallery::BuiltInGalleryForm());
   vcl::TPageControl& pages = Find<vcl::TPageControl>("Pages");
   EXPECT_EQ(form_->PageCaptions(),
-            (std::vector<vcl::String>{"Charts", "Text", "Categories", "Lists", "Images",
+            (std::vector<vcl::String>{"Lists", "Panels", "Text", "Categories", "Charts", "Images",
                                       "Runtime"}));
   EXPECT_EQ(pages.GetActivePage()->GetName(), "ChartsPage");
   EXPECT_TRUE(form_->ShowPage("text"));

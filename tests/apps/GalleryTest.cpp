@@ -89,7 +89,7 @@ TEST_F(GalleryTest, APageCanBeShownFirst) {
 
   const ProgramRun unknown = RunGallery({"--page", "Sound", "-o", Output("none.png")});
   EXPECT_EQ(unknown.status, 1);
-  EXPECT_NE(unknown.said.find("no page Sound; its pages are Charts, Text, Categories, Lists, Images, Runtime"),
+  EXPECT_NE(unknown.said.find("no page Sound; its pages are Lists, Panels, Text, Categories, Charts, Images, Runtime"),
             std::string::npos)
       << unknown.said;
 }
