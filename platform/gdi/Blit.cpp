@@ -27,7 +27,7 @@ using gdi::Surface;
 using Wide = std::int64_t;
 
 // Destination pixels drawn between two prefetches of the next source row.
-constexpr std::size_t kPrefetchStep = 256;
+constexpr std::size_t kPrefetchStep = 64;
 
 // Where a blit reads: a surface, and how its pixels turn into destination colours.
 struct Source {

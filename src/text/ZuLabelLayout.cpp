@@ -116,7 +116,8 @@ bool TZuCustomLabel::TMeasuredChunk::Holds(vcl::TCanvas* On, const String& Chunk
 Integer TZuCustomLabel::DoGetHtmlWord(vcl::TCanvas* Canvas, const String& Inner, Integer Start,
                                       TRect& Rect) const {
   const Integer length = Integer(Inner.size());
-  vcl::TFontStyles style = MeasuringStyle(FTagMap.At(Start));
+  TZuHtmlTagSet styleTags = FTagMap.At(Start);
+  vcl::TFontStyles style = MeasuringStyle(styleTags);
   Canvas->GetFont()->SetStyle(style);
   double width = 0;
   double height = 0;
@@ -125,8 +126,11 @@ Integer TZuCustomLabel::DoGetHtmlWord(vcl::TCanvas* Canvas, const String& Inner,
   Integer i = Start;
   Integer q = Start;
   for (;;) {
-    if (i != Start && FTagMap.At(i).Contains(tagBr)) break;
-    const vcl::TFontStyles charStyle = MeasuringStyle(FTagMap.At(i));
+    const TZuHtmlTagSet tags = FTagMap.At(i);
+    if (i != Start && tags.Contains(tagBr)) break;
+    // The style follows the tags: only a change of tags can change it.
+    const vcl::TFontStyles charStyle = tags == styleTags ? style : MeasuringStyle(tags);
+    styleTags = tags;
     if (charStyle != style) {
       const vcl::TSize size = MeasureChunk(Canvas, chunk);
       width += size.cx;
