@@ -7,6 +7,7 @@
 #include "apps/zu-render/RenderArguments.h"
 #include "apps/zu-render/RenderError.h"
 #include "apps/zu-render/RenderFiles.h"
+#include "platform/classes/FormTree.h"
 #include "platform/gdi/SurfaceMemory.h"
 
 namespace zurender {
@@ -20,7 +21,8 @@ std::string FormName(const std::string& path) {
 
 void Render(const RenderArguments& arguments, std::FILE* input) {
   const std::string formName = FormName(arguments.FormPath);
-  const std::string text = ReadFormSource(arguments.FormPath, input);
+  const std::string text =
+      ReadFormSource(arguments.FormPath, input, vcl::TFormFileLimits{}.MaxFileSize);
   if (arguments.PictureMemoryMb) {
     win::gdi::SetSurfaceMemoryLimit(std::uint64_t(*arguments.PictureMemoryMb) << 20);
   }

@@ -127,9 +127,9 @@ class TFormPrinter {
 
   void PrintSet(const TFormFileValue& value) {
     FOut += '[';
-    for (std::size_t i = 0; i < value.Elements.size(); ++i) {
+    for (std::size_t i = 0; i < value.Elements().size(); ++i) {
       if (i > 0) FOut += ", ";
-      FOut += value.Elements[i];
+      FOut += value.Elements()[i];
     }
     FOut += ']';
   }
@@ -138,11 +138,11 @@ class TFormPrinter {
     static constexpr char kHex[] = "0123456789ABCDEF";
     FOut += '{';
     ++FLevel;
-    bool multiLine = value.Bytes.size() >= kBinaryBytesPerLine;
-    for (std::size_t i = 0; i < value.Bytes.size(); ++i) {
+    bool multiLine = value.Bytes().size() >= kBinaryBytesPerLine;
+    for (std::size_t i = 0; i < value.Bytes().size(); ++i) {
       if (multiLine && i % kBinaryBytesPerLine == 0) NewLine();
-      FOut += kHex[value.Bytes[i] >> 4];
-      FOut += kHex[value.Bytes[i] & 15];
+      FOut += kHex[value.Bytes()[i] >> 4];
+      FOut += kHex[value.Bytes()[i] & 15];
     }
     --FLevel;
     FOut += '}';
@@ -151,7 +151,7 @@ class TFormPrinter {
   void PrintList(const TFormFileValue& value) {
     FOut += '(';
     ++FLevel;
-    for (const TFormFileValue& item : value.Items) {
+    for (const TFormFileValue& item : value.Items()) {
       NewLine();
       PrintValue(item);
     }
@@ -162,7 +162,7 @@ class TFormPrinter {
   void PrintCollection(const TFormFileValue& value) {
     FOut += '<';
     ++FLevel;
-    for (const TFormFileItem& item : value.CollectionItems) {
+    for (const TFormFileItem& item : value.CollectionItems()) {
       NewLine();
       FOut += "item";
       if (item.Order) FOut += " [" + std::to_string(*item.Order) + "]";
