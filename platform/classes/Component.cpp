@@ -130,6 +130,13 @@ TComponent* TComponent::FindComponent(std::string_view AName) const {
   return it == FNamed.end() ? nullptr : it->second;
 }
 
+void TComponent::ReserveComponents(std::size_t count) {
+  FComponents.reserve(FComponents.size() + count);
+  FNamed.reserve(FNamed.size() + count);
+}
+
+void TComponent::ReserveFreeNotifications(std::size_t count) { FFreeNotifies.Reserve(count); }
+
 void TComponent::InsertComponent(TComponent* AComponent) {
   ValidateInsert(AComponent);
   ValidateRename(AComponent, String(), AComponent->FName);

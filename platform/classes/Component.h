@@ -84,6 +84,10 @@ class TComponent : public TPersistent {
   TComponent* FindComponent(std::string_view AName) const;
 
   void InsertComponent(TComponent* AComponent);
+  // Makes room for `count` more owned components, or free-notification links: for a reader
+  // about to make many.
+  void ReserveComponents(std::size_t count);
+  void ReserveFreeNotifications(std::size_t count);
   void RemoveComponent(TComponent* AComponent);
   void DestroyComponents();
 

@@ -40,6 +40,11 @@ bool TComponentLinks::Remove(TComponent* component) {
   return true;
 }
 
+void TComponentLinks::Reserve(std::size_t count) {
+  FItems.reserve(count);
+  if (count >= kIndexedFrom) FIndex.reserve(count);
+}
+
 TComponent* TComponentLinks::Last() const { return FItems.empty() ? nullptr : FItems.back(); }
 
 // Closes the holes and rebuilds the index (none while the set is small).

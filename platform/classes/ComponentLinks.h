@@ -18,6 +18,8 @@ class TComponentLinks {
   // False when the component is not there.
   bool Remove(TComponent* component);
   bool Contains(TComponent* component) const;
+  // Makes room for `count` components in all.
+  void Reserve(std::size_t count);
   bool Empty() const { return FCount == 0; }
   std::size_t Count() const { return FCount; }
   // The one added last, nullptr when empty.

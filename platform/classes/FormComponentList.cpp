@@ -14,6 +14,12 @@ void TFormComponentList::Add(TComponent* component, bool created) {
   FreeNotification(component);
 }
 
+void TFormComponentList::Reserve(std::size_t count) {
+  FEntries.reserve(count);
+  FPlaces.reserve(count);
+  ReserveFreeNotifications(count);
+}
+
 void TFormComponentList::FreeCreatedNewestFirst() {
   while (!FEntries.empty()) {
     const TEntry newest = FEntries.back();

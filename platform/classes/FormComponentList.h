@@ -21,6 +21,8 @@ class TFormComponentList final : public TComponent {
   // Adds a component once (adding it again changes nothing); `created` when the reader made it,
   // so that an error frees it.
   void Add(TComponent* component, bool created);
+  // Makes room for `count` components.
+  void Reserve(std::size_t count);
   // Calls visit(component) for every component still there, in the order added; one freed
   // meanwhile, also by `visit`, is skipped.
   template <class F>

@@ -131,14 +131,24 @@ class TFormComponentReader final : public TReader {
 // ---------------------------------------------------------------------------------------------
 // Components
 
+// The objects of the tree, the root included.
+std::size_t CountObjects(const TFormFileObject& node) {
+  std::size_t count = 1;
+  for (const TFormFileObject& child : node.Children) count += CountObjects(child);
+  return count;
+}
+
 void TFormComponentReader::ReadRoot(const TFormFileObject& tree, TComponent* root,
                                     TComponent* owner) {
+  const std::size_t objects = CountObjects(tree);
+  FComponents.Reserve(objects);
   if (root) {
     CheckRootClass(tree, root);
     FRoot = root;
   } else {
     FRoot = FindComponentClass(tree)->CreateComponent(owner);
   }
+  FRoot->ReserveComponents(objects - 1);
   if (FOptions.Designing) FRoot->SetDesigning(true);
   BeginLoading(FRoot, !root);
   SetComponentName(FRoot, tree);
