@@ -198,6 +198,8 @@ String PascalExponent(std::string_view scientific) {
 
 String FormatFormFloat(double value) {
   if (!std::isfinite(value)) throw EWriteError("a float value must be finite to be written");
+  // "-0" would read back as the integer 0.
+  if (value == 0 && std::signbit(value)) return "-0.0";
   char buffer[64];
   double magnitude = std::fabs(value);
   bool fixed = magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15);
