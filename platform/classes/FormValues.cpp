@@ -83,7 +83,7 @@ Int64 ReadEnumeration(const TEnumInfo& type, const String& name) {
 Int64 ReadSet(const TEnumInfo& element, const TFormFileValue& value) {
   if (value.Kind != TFormFileValueKind::Set) FormValueExpected("set", value);
   UInt64 bits = 0;
-  for (const String& name : value.Elements) {
+  for (const String& name : value.Elements()) {
     Int64 ordinal = ReadEnumeration(element, name);
     if (ordinal < 0 || ordinal > 63) InvalidValue("'" + name + "' cannot be a set element");
     bits |= UInt64(1) << ordinal;

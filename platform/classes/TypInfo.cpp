@@ -1,5 +1,6 @@
 #include "platform/classes/TypInfo.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -386,8 +387,11 @@ bool IsStoredProp(TObject* object, const TPropInfo& prop) {
 
 bool IsDefaultPropValue(TObject* object, const TPropInfo& prop) {
   switch (prop.Kind) {
-    case tkFloat:
-      return GetFloatProp(object, prop) == prop.FloatDefault;
+    case tkFloat: {
+      // -0.0 is not the default 0, or it would be lost.
+      const double value = GetFloatProp(object, prop);
+      return value == prop.FloatDefault && std::signbit(value) == std::signbit(prop.FloatDefault);
+    }
     case tkString:
       return !prop.EmptyIsStored && GetStrProp(object, prop).empty();
     case tkClass:

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/gdi/DcApi.h"
 #include "platform/gdi/RegionApi.h"
@@ -22,8 +23,9 @@ struct HandedOutDC {
   std::optional<gdi::Region> exclude;
 };
 
-std::vector<HandedOutDC>& HandedOut() {
-  static std::vector<HandedOutDC> dcs;
+// By DC: a program may hold many at once (a canvas per control of a large form).
+std::unordered_map<HDC, HandedOutDC>& HandedOut() {
+  static std::unordered_map<HDC, HandedOutDC> dcs;
   return dcs;
 }
 
@@ -130,16 +132,17 @@ HDC HandOutDC(Window* w, DWORD flags, std::optional<gdi::Region> intersect,
   const gdi::Region visible = DeviceVisible(record);
   record.dc = gdi::CreateSurfaceDC(RootOf(w)->surface->View(), DeviceOrigin(w, flags & DCX_WINDOW),
                                    &visible);
-  if (record.dc) HandedOut().push_back(std::move(record));
-  return record.dc;
+  const HDC dc = record.dc;
+  if (dc) HandedOut().emplace(dc, std::move(record));
+  return dc;
 }
 
 void RefreshHandedOutDCs() {
-  for (const HandedOutDC& record : HandedOut()) Retarget(record);
+  for (const auto& [dc, record] : HandedOut()) Retarget(record);
 }
 
 void DetachHandedOutDCs(Window* window) {
-  for (HandedOutDC& record : HandedOut()) {
+  for (auto& [dc, record] : HandedOut()) {
     if (record.window != window) continue;
     record.window = nullptr;
     Retarget(record);
@@ -194,25 +197,25 @@ HDC GetWindowDC(HWND hwnd) {
 
 int ReleaseDC(HWND, HDC dc) {
   auto& dcs = user::HandedOut();
-  auto it =
-      std::find_if(dcs.begin(), dcs.end(), [&](const user::HandedOutDC& r) { return r.dc == dc; });
+  const auto it = dcs.find(dc);
   if (it == dcs.end()) return 0;
-  if (user::Window* w = it->window) {
-    RECT dirty = user::DeviceVisible(*it).Bounds();
-    const POINT origin = user::DeviceOrigin(w, it->flags & DCX_WINDOW);
+  const user::HandedOutDC record = std::move(it->second);
+  dcs.erase(it);
+  DeleteDC(dc);
+  if (user::Window* w = record.window) {
+    RECT dirty = user::DeviceVisible(record).Bounds();
+    const POINT origin = user::DeviceOrigin(w, record.flags & DCX_WINDOW);
     dirty = RECT{dirty.left + origin.x, dirty.top + origin.y, dirty.right + origin.x,
                  dirty.bottom + origin.y};
     user::Present(user::RootOf(w), dirty);
   }
-  dcs.erase(it);
-  DeleteDC(dc);
   return 1;
 }
 
 HWND WindowFromDC(HDC dc) {
-  for (const user::HandedOutDC& r : user::HandedOut())
-    if (r.dc == dc) return r.window ? r.window->handle : nullptr;
-  return nullptr;
+  const auto it = user::HandedOut().find(dc);
+  if (it == user::HandedOut().end() || !it->second.window) return nullptr;
+  return it->second.window->handle;
 }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {

@@ -16,6 +16,7 @@
 #include "platform/user/Rect.h"
 #include "platform/vcl/controls/WinControl.h"
 #include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/MeasuringDC.h"
 #include "src/foundation/ZuUtils.h"
 #include "src/text/ZuLabel.h"
 
@@ -31,35 +32,6 @@ namespace {
 constexpr Integer kTileBitmapSide = 256;
 
 constexpr win::UINT kAlignmentFlags[] = {win::DT_LEFT, win::DT_RIGHT, win::DT_CENTER};
-
-// A DC lent to a canvas that has none, for measuring: the screen's, or a memory DC where
-// there is no screen DC to be had.
-class TBorrowedMeasuringDC {
- public:
-  explicit TBorrowedMeasuringDC(vcl::TCanvas* Canvas) : FCanvas(Canvas) {
-    FDC = win::GetDC(nullptr);
-    if (!FDC) {
-      FDC = win::CreateCompatibleDC(nullptr);
-      FOwnDC = true;
-    }
-    FCanvas->SetHandle(FDC);
-  }
-  ~TBorrowedMeasuringDC() {
-    FCanvas->SetHandle(nullptr);
-    if (FOwnDC) {
-      win::DeleteDC(FDC);
-    } else {
-      win::ReleaseDC(nullptr, FDC);
-    }
-  }
-  TBorrowedMeasuringDC(const TBorrowedMeasuringDC&) = delete;
-  TBorrowedMeasuringDC& operator=(const TBorrowedMeasuringDC&) = delete;
-
- private:
-  vcl::TCanvas* FCanvas;
-  win::HDC FDC = nullptr;
-  bool FOwnDC = false;
-};
 
 // A memory DC with a bitmap of the given size compatible with another DC selected; its window
 // origin is Area's top left, so drawing in Area's coordinates lands in the bitmap.
@@ -180,7 +152,7 @@ void TZuCustomLabel::AdjustBounds() {
   if (GetCanvas()->HandleAllocated()) {
     DoDrawText(rect, flags);
   } else {
-    TBorrowedMeasuringDC dc(GetCanvas());
+    vcl::TMeasuringDC dc(GetCanvas());
     DoDrawText(rect, flags);
   }
   Integer x = GetLeft();
