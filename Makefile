@@ -6,10 +6,10 @@ BUILD     ?= build
 GENERATOR := -G Ninja
 CTEST_ARGS ?=
 FUZZ_SECONDS ?= 30
-BENCH_REPETITIONS ?= 5
+BENCH_REPETITIONS ?= 9
 BENCH_ARGS ?=
 
-.PHONY: all setup configure build demo test bench sanitize fuzz install pictures clean
+.PHONY: all setup configure build demo test bench bench-gallery sanitize fuzz install pictures clean
 
 all: build
 
@@ -33,8 +33,19 @@ test: build
 bench: setup
 	cmake -S . -B $(BUILD)-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DZU_BUILD_TESTS=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS) --target zu-bench
+	@echo "zu-bench: the code measured is built as Release (-O3 -DNDEBUG). The line"
+	@echo "  '***WARNING*** Library was built as DEBUG' below is about Debian's packaged Google"
+	@echo "  Benchmark library itself (libbenchmark-dev is compiled without NDEBUG): it concerns the"
+	@echo "  library's bookkeeping between runs, not the loops it times, which are compiled here."
 	$(BUILD)-bench/bin/zu-bench --benchmark_repetitions=$(BENCH_REPETITIONS) \
-	  --benchmark_display_aggregates_only=true $(BENCH_ARGS)
+	  --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true \
+	  $(BENCH_ARGS)
+
+# The gallery left alone in a real window under Xvfb: its processor time and resident memory.
+bench-gallery: setup
+	cmake -S . -B $(BUILD)-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DZU_BUILD_TESTS=OFF
+	cmake --build $(BUILD)-bench -j $(JOBS) --target zu-gallery
+	bash bench/gallery_idle.sh $(BUILD)-bench/bin/zu-gallery
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang.
 sanitize: setup

@@ -8,19 +8,19 @@
 #include <random>
 #include <vector>
 
-#include "bench/StatedGoals.h"
+#include "bench/Goals.h"
 #include "platform/classes/Collection.h"
 
 namespace {
 
 using vcl::Integer;
 
-[[maybe_unused]] constexpr zu::bench::TStatedGoal kCollectionGoals[] = {
-    {"BM_CollectionAdd/1000000", "BM_CollectionAdd/100000", 12},
-    {"BM_CollectionClear/1000000", "BM_CollectionClear/100000", 12},
-    {"BM_CollectionIndexRead/1000000", "BM_CollectionIndexRead/100000", 12},
-    {"BM_CollectionApplyOrder/1000000", "BM_CollectionApplyOrder/100000", 12},
-    {"BM_CollectionAdd/1000000", "BM_VectorOfPointersPush/1000000", 4},
+const zu::bench::Goals goals{
+    zu::bench::Ratio("BM_CollectionAdd/1000000", 12, "BM_CollectionAdd/100000"),
+    zu::bench::Ratio("BM_CollectionClear/1000000", 12, "BM_CollectionClear/100000"),
+    zu::bench::Ratio("BM_CollectionIndexRead/1000000", 12, "BM_CollectionIndexRead/100000"),
+    zu::bench::Ratio("BM_CollectionApplyOrder/1000000", 12, "BM_CollectionApplyOrder/100000"),
+    zu::bench::Ratio("BM_CollectionAdd/1000000", 4, "BM_VectorOfPointersPush/1000000"),
 };
 
 class TRows : public vcl::TCollection {

@@ -140,7 +140,8 @@ void BM_StretchBlt(benchmark::State& state, int mode, StretchRatio ratio) {
 void BM_AlphaBlend(benchmark::State& state, BLENDFUNCTION blend) {
   BenchSurface& src = blend.AlphaFormat ? PremultipliedSource() : Source(kWidth, kHeight);
   BenchSurface& dst = Destination();
-  for (auto _ : state) AlphaBlend(dst.dc, 0, 0, kWidth, kHeight, src.dc, 0, 0, kWidth, kHeight, blend);
+  for (auto _ : state)
+    AlphaBlend(dst.dc, 0, 0, kWidth, kHeight, src.dc, 0, 0, kWidth, kHeight, blend);
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(dst.bytes));
 }
 BENCHMARK_CAPTURE(BM_AlphaBlend, Constant, BLENDFUNCTION{AC_SRC_OVER, 0, 127, 0})

@@ -86,7 +86,7 @@ object GalleryForm: TGalleryForm
       Height = 16
       Alignment = taRightJustify
       AutoSize = False
-      Caption = 'Right aligned on yellow'
+      Caption = 'Right aligned on yellow '
       Color = clYellow
     end
     object ButtonsCaption: TLabel
@@ -676,6 +676,7 @@ object GalleryForm: TGalleryForm
         Font.Height = -19
         Font.Name = 'Arial'
         ParentFont = False
+        ShadowColor = clGray
       end
       object SystemSmoothLabel: TZuSmoothLabel
         Left = 12
@@ -685,6 +686,7 @@ object GalleryForm: TGalleryForm
         Font.Name = 'Arial'
         ParentFont = False
         Quality = smGDISmoothing
+        ShadowColor = clGray
       end
       object Sampled2xLabel: TZuSmoothLabel
         Left = 12
@@ -694,6 +696,7 @@ object GalleryForm: TGalleryForm
         Font.Name = 'Arial'
         ParentFont = False
         Quality = smMMXSmoothing2x
+        ShadowColor = clGray
       end
       object Sampled4xLabel: TZuSmoothLabel
         Left = 12
@@ -703,6 +706,7 @@ object GalleryForm: TGalleryForm
         Font.Name = 'Arial'
         ParentFont = False
         Quality = smMMXSmoothing4x
+        ShadowColor = clGray
       end
       object ShadowCaption: TLabel
         Left = 12
@@ -735,6 +739,7 @@ object GalleryForm: TGalleryForm
         Font.Name = 'Arial'
         ParentFont = False
         Quality = smMMXSmoothing2x
+        ShadowColor = clGray
       end
       object WrappedSmoothLabel: TZuSmoothLabel
         Left = 12
@@ -750,6 +755,7 @@ object GalleryForm: TGalleryForm
         ParentFont = False
         Quality = smGDISmoothing
         WordWrap = True
+        ShadowColor = clGray
       end
       object MarkupCaption: TLabel
         Left = 330
@@ -765,6 +771,7 @@ object GalleryForm: TGalleryForm
           '<b>Bold</b>, <i>italic</i>, <u>underlined</u> and <font color="c' +
           'lRed">red</font> text<br>with a <a href="gallery:charts">link to the' +
           ' charts</a> that lights up'
+        OnLinkClick = MarkupLinkClick
       end
       object WrappedMarkupLabel: TZuLabel
         Left = 330
@@ -778,15 +785,18 @@ object GalleryForm: TGalleryForm
           'rawn four times as large and reduced.'
         Quality = smMMXSmoothing4x
         WordWrap = True
+        OnLinkClick = MarkupLinkClick
       end
       object ShadowMarkupLabel: TZuLabel
         Left = 330
         Top = 372
         Caption = '<b>A shadow</b> under <i>marked-up</i> text'
-        Font.Height = -19
+        Font.Height = -17
         ParentFont = False
         Quality = smMMXSmoothing2x
         Shadow = True
+        ShadowDistance = 3
+        ShadowColor = clGray
       end
       object LinkModeLabel: TZuLabel
         Left = 330
@@ -890,6 +900,259 @@ object GalleryForm: TGalleryForm
           'Each icon is painted four times as large and reduced, its coverage becoming its alpha; ' +
           'a button takes the icon its Tag names. Disabled icons show half their alpha.'
         WordWrap = True
+      end
+    end
+    object CategoriesPage: TTabSheet
+      Caption = 'Categories'
+      object CategoriesGroup: TZuCategoryGroup
+        Left = 0
+        Top = 0
+        Width = 160
+        Height = 444
+        CategoryHeight = 24
+        CategoryOffset = 6
+        CategorySpacing = 4
+        BodyColor = clWhite
+        PlaySound = True
+        AllowAllUp = False
+        OnCategoryClick = CategoryClick
+        Categories = <
+          item
+            Tag = 1
+            Visible = True
+            Caption = 'Owner-drawn buttons'
+            ImageIndex = -1
+            Enabled = True
+            Selected = True
+          end
+          item
+            Tag = 2
+            Visible = True
+            Caption = 'A latching group'
+            ImageIndex = -1
+            Enabled = True
+            Selected = False
+          end
+          item
+            Tag = 3
+            Visible = True
+            Caption = 'Looks of the categories'
+            ImageIndex = -1
+            Enabled = True
+            Selected = False
+          end
+          item
+            Visible = True
+            Caption = 'A disabled category'
+            ImageIndex = -1
+            Enabled = False
+            Selected = False
+          end>
+      end
+      object ButtonsPanel: TPanel
+        Tag = 1
+        Left = 160
+        Top = 0
+        Width = 480
+        Height = 444
+        Align = alClient
+        BevelOuter = bvNone
+        Caption = ''
+        object OwnerDrawnCaption: TLabel
+          Left = 16
+          Top = 12
+          Caption = 'Captions in the colour of each state; every click plays the click sound'
+        end
+        object PlainZuButton: TZuButton
+          Left = 16
+          Top = 40
+          Width = 140
+          Height = 30
+          Caption = 'Normal, hot, down'
+          PushButton = False
+          ColorNormal = clBlack
+          ColorHilite = clBlue
+          ColorDown = clRed
+          ColorNormalFocused = clNavy
+          ColorHiliteFocused = clBlue
+          ColorDownFocused = clRed
+        end
+        object LeftZuButton: TZuButton
+          Left = 168
+          Top = 40
+          Width = 140
+          Height = 30
+          Alignment = taLeftJustify
+          Margin = 10
+          Caption = 'Left aligned'
+          PushButton = False
+          ColorHilite = clGreen
+        end
+        object DisabledZuButton: TZuButton
+          Left = 320
+          Top = 40
+          Width = 140
+          Height = 30
+          Caption = 'Disabled'
+          Enabled = False
+          ColorDisabled = clGray
+        end
+        object FocusZuButton: TZuButton
+          Left = 16
+          Top = 84
+          Width = 140
+          Height = 30
+          Caption = 'Wide focus insets'
+          PushButton = False
+          FocusLeft = 5
+          FocusTop = 5
+          FocusRight = 5
+          FocusBottom = 5
+        end
+        object QuietZuButton: TZuButton
+          Left = 168
+          Top = 84
+          Width = 140
+          Height = 30
+          Caption = 'No sound'
+          PushButton = False
+          PlaySound = False
+        end
+      end
+      object PushPanel: TPanel
+        Tag = 2
+        Left = 160
+        Top = 0
+        Width = 480
+        Height = 444
+        Align = alClient
+        BevelOuter = bvNone
+        Caption = ''
+        Visible = False
+        object PushCaption: TLabel
+          Left = 16
+          Top = 12
+          Caption = 'Pushing one button of the group releases the other'
+        end
+        object FirstPushButton: TZuButton
+          Left = 16
+          Top = 40
+          Width = 100
+          Height = 30
+          Caption = 'First'
+          GroupIndex = 1
+          ColorDown = clMaroon
+        end
+        object SecondPushButton: TZuButton
+          Left = 124
+          Top = 40
+          Width = 100
+          Height = 30
+          Caption = 'Second'
+          GroupIndex = 1
+          ColorDown = clMaroon
+        end
+        object ThirdPushButton: TZuButton
+          Left = 232
+          Top = 40
+          Width = 100
+          Height = 30
+          Caption = 'Third'
+          GroupIndex = 1
+          ColorDown = clMaroon
+        end
+      end
+      object LooksPanel: TPanel
+        Tag = 3
+        Left = 160
+        Top = 0
+        Width = 480
+        Height = 444
+        Align = alClient
+        BevelOuter = bvNone
+        Caption = ''
+        Visible = False
+        object LooksCaption: TLabel
+          Left = 16
+          Top = 12
+          Caption = 'Several may be selected: raised when selected, a round edge'
+        end
+        object LooksGroup: TZuCategoryGroup
+          Left = 16
+          Top = 36
+          Width = 200
+          Height = 200
+          Align = alNone
+          CategoryHeight = 28
+          CategoryOffset = 8
+          CategorySpacing = 6
+          BodyColor = clWhite
+          SingleSelected = False
+          SelectionParams.EdgeWidth = 12
+          States.Selected.Raised = True
+          States.Selected.BodyColor = clSkyBlue
+          States.Selected.BorderColor = clNavy
+          States.Highlited.BodyColor = clCream
+          Categories = <
+            item
+              Visible = True
+              Caption = 'Selected'
+              ImageIndex = -1
+              Enabled = True
+              Selected = True
+            end
+            item
+              Visible = True
+              Caption = 'Also selected'
+              ImageIndex = -1
+              Enabled = True
+              Selected = True
+            end
+            item
+              Visible = True
+              Caption = 'Not selected, with a caption too long for its category'
+              ImageIndex = -1
+              Enabled = True
+              Selected = False
+            end>
+        end
+      end
+    end
+    object ListsPage: TTabSheet
+      Caption = 'Lists'
+      object FilesCaption: TLabel
+        Left = 12
+        Top = 8
+        Caption = 'The files of a folder by kind, and a long section to scroll: click a column to sort by it'
+        Font.Style = [fsBold]
+        ParentFont = False
+      end
+      object FilesList: TZuListView
+        Left = 12
+        Top = 28
+        Width = 616
+        Height = 410
+        Anchors = [akLeft, akTop, akRight, akBottom]
+        Header.Sections = <
+          item
+            Text = 'Name'
+            Width = 300
+            ColumnType = ctString
+          end
+          item
+            Alignment = taRightJustify
+            Text = 'Size (KiB)'
+            Width = 100
+            ColumnType = ctInteger
+          end
+          item
+            Text = 'Modified'
+            Width = 180
+            ColumnType = ctDateTime
+          end>
+        MultiSelect = True
+        Sections.Collapsing = True
+        Style = lsHeadered
       end
     end
     object RuntimePage: TTabSheet

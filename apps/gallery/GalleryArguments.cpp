@@ -24,6 +24,8 @@ GalleryOptions ParseGalleryArguments(const std::vector<std::string_view>& args) 
       options.ListPages = true;
     } else if (arg == "--page") {
       options.Page = ValueOf(args, i);
+    } else if (arg == "--folder") {
+      options.Folder = ValueOf(args, i);
     } else {
       throw UsageError("unknown argument " + std::string(arg));
     }
@@ -32,7 +34,8 @@ GalleryOptions ParseGalleryArguments(const std::vector<std::string_view>& args) 
 }
 
 std::string GalleryUsage() {
-  return "Usage: zu-gallery [-o FILE.png] [--form FILE.dfm] [--page PAGE] [--list-pages]\n"
+  return "Usage: zu-gallery [-o FILE.png] [--form FILE.dfm] [--page PAGE] [--folder DIR]\n"
+         "                  [--list-pages]\n"
          "\n"
          "Shows every component of the library on one form; the level meters and graphs show\n"
          "this machine's processor load, sampled from /proc/stat, and the pies its memory use by\n"
@@ -46,7 +49,9 @@ std::string GalleryUsage() {
          "  --form FILE        show this form file instead of the built-in one (a copy of\n"
          "                     apps/gallery/Gallery.dfm is a good start)\n"
          "  --page PAGE        the page to show first, by caption or name (Charts, Text,\n"
-         "                     Images, Runtime)\n"
+         "                     Images, Categories, Lists, Runtime)\n"
+         "  --folder DIR       the folder whose files the Lists page shows (default: the\n"
+         "                     working folder)\n"
          "  --list-pages       print the captions of the form's pages, one a line\n"
          "  -h, --help         this text\n";
 }

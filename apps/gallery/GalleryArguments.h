@@ -19,6 +19,8 @@ struct GalleryOptions {
   std::optional<std::string> FormFile;
   // The page shown first, by caption or name.
   std::optional<std::string> Page;
+  // The folder the Lists page shows (the working folder by default).
+  std::optional<std::string> Folder;
 };
 
 class UsageError : public std::runtime_error {

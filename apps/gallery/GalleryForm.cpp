@@ -1,12 +1,17 @@
 #include "apps/gallery/GalleryForm.h"
 
+#include "apps/gallery/FolderListing.h"
 #include "apps/gallery/GalleryIcons.h"
+
+#include <algorithm>
+
 #include "platform/rtl/FormatFloat.h"
 #include "platform/rtl/IntConvert.h"
 #include "platform/rtl/StringUtils.h"
 #include "platform/user/Timers.h"
 #include "platform/user/WinUser.h"
 #include "platform/vcl/comctrls/PageControl.h"
+#include "platform/vcl/extctrls/Panel.h"
 #include "platform/vcl/stdctrls/Label.h"
 #include "platform/vcl/stdctrls/SpeedButton.h"
 #include "src/charts/ZuGrid.h"
@@ -144,6 +149,33 @@ void TGalleryForm::ShadowButtonClick(vcl::TObject* Sender) {
   }
 }
 
+void TGalleryForm::MarkupLinkClick(vcl::TObject*, vcl::Integer, const vcl::String&,
+                                   const vcl::String& LinkHref) {
+  constexpr std::string_view kPageLink = "gallery:";
+  if (LinkHref.starts_with(kPageLink))
+    ShowPage(std::string_view(LinkHref).substr(kPageLink.size()));
+}
+
+vcl::Integer TGalleryForm::SamplesToFillGraphs() const {
+  vcl::Integer samples = 0;
+  for (vcl::Integer i = 0; i < GetComponentCount(); ++i) {
+    auto* graph = dynamic_cast<zu::TZuGrid*>(GetComponent(i));
+    if (!graph || graph->GetMoveDelta() <= 0) continue;
+    samples = std::max(samples, graph->GetWidth() / graph->GetMoveDelta() + 1);
+  }
+  return samples;
+}
+
+void TGalleryForm::CategoryClick(vcl::TObject* Sender, zu::TZuCategoryGroupItem* Category) {
+  auto* group = dynamic_cast<vcl::TControl*>(Sender);
+  if (!group || !group->GetParent()) return;
+  vcl::TWinControl* page = group->GetParent();
+  for (vcl::Integer i = 0; i < page->GetControlCount(); ++i) {
+    if (auto* panel = dynamic_cast<vcl::TPanel*>(page->GetControl(i)))
+      panel->SetVisible(panel->GetTag() == Category->GetTag());
+  }
+}
+
 void TGalleryForm::PieSectorEnter(vcl::TObject* Sender, zu::TZuPieValue* Section) {
   auto* label = dynamic_cast<vcl::TLabel*>(FindComponent("PieHoverLabel"));
   auto* pie = dynamic_cast<zu::TZuPie*>(Sender);
@@ -199,11 +231,19 @@ void TGalleryForm::DrawIcons() {
 }
 
 void TGalleryForm::DoShow() {
+  FillLists();
   StartSampling();
   // The first sample gives the load since boot; the timer's samples give it between samples.
   SampleLoad();
   SampleMemory();
   inherited::DoShow();
+}
+
+void TGalleryForm::FillLists() {
+  auto* list = dynamic_cast<zu::TZuListView*>(FindComponent("FilesList"));
+  if (!list || list->GetSections()->GetCount() > 0) return;
+  ListFolder(*list, FListedFolder);
+  AddNumberedRows(*list, kNumberedRows);
 }
 
 void TGalleryForm::StartSampling() {
@@ -223,6 +263,8 @@ ZU_PUBLISHED_BEGIN(TGalleryForm)
   ZU_PUBLISHED_METHOD(ClickButtonClick);
   ZU_PUBLISHED_METHOD(IntervalButtonClick);
   ZU_PUBLISHED_METHOD(ShadowButtonClick);
+  ZU_PUBLISHED_METHOD(MarkupLinkClick);
+  ZU_PUBLISHED_METHOD(CategoryClick);
   ZU_PUBLISHED_METHOD(PieSectorEnter);
   ZU_PUBLISHED_METHOD(PieSectorLeave);
 ZU_PUBLISHED_END

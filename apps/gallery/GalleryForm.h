@@ -19,6 +19,7 @@
 #include "apps/gallery/MemoryUse.h"
 #include "apps/gallery/ProcessorLoad.h"
 #include "platform/vcl/forms/Form.h"
+#include "src/category/ZuCategoryItems.h"
 #include "src/charts/ZuPieValues.h"
 
 namespace gallery {
@@ -59,9 +60,23 @@ class TGalleryForm : public vcl::TForm {
   void IntervalButtonClick(vcl::TObject* Sender);
   // A speed button that stays down: while it is down, every smooth label casts a shadow.
   void ShadowButtonClick(vcl::TObject* Sender);
+  // A markup label's link "gallery:NAME" shows the page NAME; other links lead nowhere here.
+  void MarkupLinkClick(vcl::TObject* Sender, vcl::Integer LinkIndex, const vcl::String& LinkText,
+                       const vcl::String& LinkHref);
+
+  // How many samples fill the widest history of the form's value graphs.
+  vcl::Integer SamplesToFillGraphs() const;
+  // The category chosen in a group shows the panel beside it whose Tag is the category's.
+  void CategoryClick(vcl::TObject* Sender, zu::TZuCategoryGroupItem* Category);
   // A pie's slice under the mouse is named in PieHoverLabel, until the mouse leaves it.
   void PieSectorEnter(vcl::TObject* Sender, zu::TZuPieValue* Section);
   void PieSectorLeave(vcl::TObject* Sender, zu::TZuPieValue* Section);
+
+  // The folder the Lists page shows (the working folder unless set); it is read when the form is
+  // first shown, beside a section of numbered rows.
+  const std::string& GetListedFolder() const { return FListedFolder; }
+  void SetListedFolder(std::string Folder) { FListedFolder = std::move(Folder); }
+  static constexpr int kNumberedRows = 100000;
 
  protected:
   void Dispatch(vcl::TMessage& Message) override;
@@ -72,11 +87,13 @@ class TGalleryForm : public vcl::TForm {
   void StartSampling();
   void DrawIcons();
   void ShowLoadCaption();
+  void FillLists();
 
   ProcessorLoad FLoad;
   MemoryUse FMemory;
   vcl::Cardinal FSampleInterval = 500;
   int FClicks = 0;
+  std::string FListedFolder = ".";
 };
 
 }  // namespace gallery

@@ -1,6 +1,7 @@
 #include "apps/zu-render/ClassReference.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 
@@ -94,9 +95,15 @@ std::string OrdinalDefault(const TPropInfo& prop) {
       return vcl::SetToString(*prop.EnumType, vcl::UInt64(value), true);
     case vcl::tkBoolean:
       return value ? "True" : "False";
-    case vcl::tkChar:
-      return value > 32 && value < 127 ? "'" + std::string(1, char(value)) + "'"
-                                       : "#" + std::to_string(value);
+    case vcl::tkChar: {
+      std::string text;
+      if (value > 32 && value < 127) {
+        text.append(1, '\'').append(1, char(value)).append(1, '\'');
+      } else {
+        text.append(1, '#').append(std::to_string(value));
+      }
+      return text;
+    }
     default: {
       vcl::String ident;
       const vcl::String idents = prop.Kind == vcl::tkColor ? "TColor" : prop.IdentType;
@@ -268,7 +275,11 @@ std::string ComponentsMarkdown() {
   for (TClass cls : DocumentedClasses()) {
     md += "\n### " + std::string(cls->Name()) + "\n\n";
     if (!vcl::GetClass(cls->Name())) md += "A sub-object; files set it through dotted names. ";
-    if (!ComponentRole(cls).empty()) md += std::string(ComponentRole(cls)) + ". ";
+    if (!ComponentRole(cls).empty()) {
+      std::string role(ComponentRole(cls));
+      role[0] = char(std::toupper(static_cast<unsigned char>(role[0])));
+      md += role + ". ";
+    }
     md += "Ancestors: " + Ancestry(cls) + ".\n";
     const std::vector<TPropRow> rows = Rows(cls);
     if (rows.empty()) continue;

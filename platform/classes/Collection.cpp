@@ -16,6 +16,11 @@ TCollectionItem::TCollectionItem(TCollection* Collection) { SetCollection(Collec
 
 TCollectionItem::~TCollectionItem() { SetCollection(nullptr); }
 
+void TCollectionItem::BeforeDestruction() {
+  SetCollection(nullptr);
+  TPersistent::BeforeDestruction();
+}
+
 void TCollectionItem::SetCollection(TCollection* Value) {
   if (FCollection == Value) return;
   if (FCollection) FCollection->RemoveItem(this);

@@ -36,6 +36,9 @@ class TCollectionItem : public TPersistent {
 
   explicit TCollectionItem(TCollection* Collection);
   ~TCollectionItem() override;
+  // Leaves the collection while the item is still whole, so the collection's notifications see
+  // the item's own class.
+  void BeforeDestruction() override;
 
   TCollection* GetCollection() const { return FCollection; }
   // Moves the item to another collection (or out of any with nullptr).

@@ -54,8 +54,8 @@ String DescribeFormToken(const TFormToken& token) {
       return "binary value";
     case TFormTokenKind::Char: {
       auto code = static_cast<unsigned char>(token.Char);
-      if (code < 0x20 || code >= 0x7F) return "character #" + std::to_string(code);
-      return "'" + String(1, token.Char) + "'";
+      if (code < 0x20 || code >= 0x7F) return String("character #").append(std::to_string(code));
+      return String("'").append(1, token.Char).append("'");
     }
     case TFormTokenKind::End:
       break;

@@ -63,6 +63,7 @@ class TFormComponentReader final : public TReader {
     try {
       ReadRoot(tree, root, owner);
       ResolveFixups();
+      if (FOptions.BeforeLoaded) FOptions.BeforeLoaded(FRoot);
       CallLoaded();
     } catch (...) {
       AbandonReading();

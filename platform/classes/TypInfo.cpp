@@ -185,6 +185,19 @@ const TPropInfo* FindInheritedProperty(const TPublishedTable& table, std::string
   return nullptr;
 }
 
+const char* IntegerTypeName(bool isSigned, std::size_t size) {
+  switch (size) {
+    case 1:
+      return isSigned ? "ShortInt" : "Byte";
+    case 2:
+      return isSigned ? "SmallInt" : "Word";
+    case 4:
+      return isSigned ? "Integer" : "Cardinal";
+    default:
+      return isSigned ? "Int64" : "UInt64";
+  }
+}
+
 }  // namespace detail
 
 const TPropList& GetPropList(TClass cls) { return cls->Published().Properties; }
@@ -241,6 +254,10 @@ bool IsOrdinalValueValid(const TPropInfo& prop, Int64 value) {
       return value == 0 || value == 1;
     case tkSet:
       return (UInt64(value) & ~ElementMask(*prop.EnumType)) == 0;
+    case tkInteger:
+    case tkInt64:
+    case tkColor:
+      return prop.IntegerType.empty() || (value >= prop.MinValue && value <= prop.MaxValue);
     default:
       return true;
   }
@@ -372,7 +389,7 @@ bool IsDefaultPropValue(TObject* object, const TPropInfo& prop) {
     case tkFloat:
       return GetFloatProp(object, prop) == prop.FloatDefault;
     case tkString:
-      return GetStrProp(object, prop).empty();
+      return !prop.EmptyIsStored && GetStrProp(object, prop).empty();
     case tkClass:
     case tkComponent:
       return GetObjectProp(object, prop) == nullptr;

@@ -41,6 +41,9 @@ BlitAxis MakeBlitAxis(Wide dstOrigin, LONG dstExtent, Wide srcOrigin, LONG srcEx
   axis.mirrored = (dstExtent < 0) != (srcExtent < 0);
   const Wide from = std::max<Wide>(dstFirst, visibleFrom);
   const Wide to = std::min<Wide>(dstFirst + dw, visibleTo);
+  if (from >= to) return axis;
+  axis.map.reserve(std::size_t(to - from));
+  axis.mapEnd.reserve(std::size_t(to - from));
   // Both ends of the source range move monotonically with the destination pixel, so the pixels
   // whose source lies inside form one run.
   for (Wide p = from; p < to; ++p) {

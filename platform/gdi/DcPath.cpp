@@ -27,10 +27,11 @@ BOOL PaintPath(HDC handle, bool fill, bool stroke) {
   const gdi::PenObject* pen = gdi::FindPen(dc->state.pen);
   gdi::Ink penInk;
   const bool hasPen = stroke && gdi::PenInk(*dc, penInk);
-  const gdi::Region outline = hasPen ? path->Stroke(pen->width) : gdi::Region();
+  const RECT clip = gdi::LogicalClipBox(*dc);
+  const gdi::Region outline = hasPen ? path->Stroke(pen->width, clip) : gdi::Region();
   gdi::Ink brushInk;
   if (fill && gdi::BrushInk(*dc, dc->state.brush, brushInk)) {
-    gdi::PaintLogicalRegion(*dc, path->ToRegion(dc->state.polyFillMode) - outline, brushInk);
+    gdi::PaintLogicalRegion(*dc, path->ToRegion(dc->state.polyFillMode, clip) - outline, brushInk);
   }
   if (hasPen) gdi::PaintLogicalRegion(*dc, outline, penInk);
   return TRUE;

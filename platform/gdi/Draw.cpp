@@ -8,6 +8,7 @@
 #include "platform/gdi/Painter.h"
 #include "platform/gdi/raster/Path.h"
 #include "platform/gdi/raster/Shapes.h"
+#include "platform/rtl/Saturate.h"
 
 namespace win {
 namespace {
@@ -78,6 +79,13 @@ class DashWalker {
     FIndex = (FIndex + 1) % FPattern.size();
     FLeft = FPattern[FIndex];
   }
+  // As `steps` calls of Step, in at most one turn of the pattern.
+  void Skip(std::int64_t steps) {
+    if (FPattern.empty() || steps <= 0) return;
+    std::int64_t period = 0;
+    for (int dash : FPattern) period += dash;
+    for (steps %= period; steps > 0; --steps) Step();
+  }
 
  private:
   std::vector<int> FPattern;
@@ -91,15 +99,21 @@ void PaintStyledSegments(DeviceContext& dc, std::span<const POINT> points) {
   Ink gap = gdi::SolidInk(dc, dc.state.bkColor);
   const bool paintGaps = dc.state.bkMode == OPAQUE;
   DashWalker walker(pen->DashPattern());
+  const RECT clip = gdi::LogicalClipBox(dc);
   for (std::size_t i = 1; i < points.size(); ++i) {
-    for (const POINT& p : gdi::CosmeticLinePoints(points[i - 1], points[i])) {
+    // The pattern runs on through the steps outside the clip without painting them.
+    const gdi::CosmeticLineSteps line(points[i - 1], points[i]);
+    const auto [first, last] = line.Within(clip);
+    walker.Skip(first);
+    for (std::int64_t step = first; step < last; ++step) {
       if (walker.On()) {
-        gdi::PaintLogicalPixel(dc, p, dash);
+        gdi::PaintLogicalPixel(dc, line.At(step), dash);
       } else if (paintGaps) {
-        gdi::PaintLogicalPixel(dc, p, gap);
+        gdi::PaintLogicalPixel(dc, line.At(step), gap);
       }
       walker.Step();
     }
+    walker.Skip(line.Count() - last);
   }
 }
 
@@ -110,7 +124,7 @@ void StrokePolyline(DeviceContext& dc, std::span<const POINT> points) {
     PaintStyledSegments(dc, points);
     return;
   }
-  PaintOutline(dc, gdi::PolylineStroke(points, PenShape(dc).width));
+  PaintOutline(dc, gdi::PolylineStroke(points, PenShape(dc).width, gdi::LogicalClipBox(dc)));
 }
 
 std::vector<POINT> ClosedLoop(std::span<const POINT> points) {
@@ -121,11 +135,21 @@ std::vector<POINT> ClosedLoop(std::span<const POINT> points) {
 
 // A rectangle's frame as the closed cosmetic loop through its corner pixels.
 std::vector<POINT> FrameLoop(const RECT& r) {
-  return {{r.left, r.top},
-          {r.right - 1, r.top},
-          {r.right - 1, r.bottom - 1},
-          {r.left, r.bottom - 1},
-          {r.left, r.top}};
+  const LONG right = vcl::SubtractSaturated(r.right, 1);
+  const LONG bottom = vcl::SubtractSaturated(r.bottom, 1);
+  return {{r.left, r.top}, {right, r.top}, {right, bottom}, {r.left, bottom}, {r.left, r.top}};
+}
+
+// The box shrunk by `by` on every side, within the coordinate range.
+RECT Inset(const RECT& r, LONG by) {
+  return RECT{vcl::AddSaturated(r.left, by), vcl::AddSaturated(r.top, by),
+              vcl::SubtractSaturated(r.right, by), vcl::SubtractSaturated(r.bottom, by)};
+}
+
+// A rectangle of the box's pixels with `right` and `bottom` pulled in by one, or nothing.
+Region InnerRegion(const RECT& box, LONG left, LONG top) {
+  const RECT r{left, top, vcl::SubtractSaturated(box.right, 1), vcl::SubtractSaturated(box.bottom, 1)};
+  return r.left < r.right && r.top < r.bottom ? Region(r) : Region();
 }
 
 // Paints with a brush as PATCOPY does: no ROP2.
@@ -137,13 +161,14 @@ void PaintWithBrush(DeviceContext& dc, const Region& region, HBRUSH brush) {
 }
 
 using ArcPathFigure = void (gdi::Path::*)(const RECT&, POINT, POINT, int);
-using ArcInterior = Region (*)(const RECT&, POINT, POINT, int);
-using ArcOutline = Region (*)(const RECT&, POINT, POINT, int, const gdi::StrokeShape&);
+using ArcInterior = Region (*)(const RECT&, POINT, POINT, int, const RECT&);
+using ArcOutline = Region (*)(const RECT&, POINT, POINT, int, const gdi::StrokeShape&,
+                              const RECT&);
 
 // Pie, Chord and Arc: the figure between two radial points in the DC's arc direction, recorded
 // into an open path or painted; an open figure (`interior` null) paints only its outline.
-BOOL DrawArcFigure(HDC handle, const RECT& box, POINT radial1, POINT radial2,
-                   ArcPathFigure record, ArcInterior interior, ArcOutline outline) {
+BOOL DrawArcFigure(HDC handle, const RECT& box, POINT radial1, POINT radial2, ArcPathFigure record,
+                   ArcInterior interior, ArcOutline outline) {
   DrawTarget dc(handle);
   if (!dc) return FALSE;
   const int direction = dc->state.arcDirection;
@@ -151,14 +176,26 @@ BOOL DrawArcFigure(HDC handle, const RECT& box, POINT radial1, POINT radial2,
     (dc->path.get()->*record)(box, radial1, radial2, direction);
     return TRUE;
   }
+  const RECT clip = gdi::LogicalClipBox(*dc);
   const Region pen =
-      HasPen(*dc) ? outline(box, radial1, radial2, direction, PenShape(*dc)) : Region();
+      HasPen(*dc) ? outline(box, radial1, radial2, direction, PenShape(*dc), clip) : Region();
   if (interior) {
-    PaintShape(*dc, interior(box, radial1, radial2, direction), pen);
+    PaintShape(*dc, interior(box, radial1, radial2, direction, clip), pen);
   } else if (HasPen(*dc)) {
     PaintOutline(*dc, pen);
   }
   return TRUE;
+}
+
+// Where logical pixel (x, y) lies on the surface; false when the clip leaves it out.
+bool SurfacePixel(DeviceContext& dc, int x, int y, POINT& at) {
+  const POINT offset = gdi::LogicalToSurfaceOffset(dc);
+  const std::int64_t sx = std::int64_t(x) + offset.x, sy = std::int64_t(y) + offset.y;
+  if (sx != LONG(sx) || sy != LONG(sy) || !dc.EffectiveClip().Contains(LONG(sx), LONG(sy))) {
+    return false;
+  }
+  at = POINT{LONG(sx), LONG(sy)};
+  return true;
 }
 
 }  // namespace
@@ -177,7 +214,9 @@ int FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
   if (!dc || !rect) return FALSE;
   if (rect->left >= rect->right || rect->top >= rect->bottom) return TRUE;
   const RECT& r = *rect;
-  const Region frame = Region(r) - Region(RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1});
+  const RECT inner = Inset(r, 1);
+  Region frame(r);
+  if (inner.left < inner.right && inner.top < inner.bottom) frame -= Region(inner);
   PaintWithBrush(*dc, frame, brush);
   return TRUE;
 }
@@ -203,15 +242,16 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
   }
   if (!HasPen(*dc)) {
     // Without a pen the brush covers one column and row less, as the system draws it.
-    PaintInterior(*dc, Region(RECT{box.left, box.top, box.right - 1, box.bottom - 1}));
+    PaintInterior(*dc, InnerRegion(box, box.left, box.top));
     return TRUE;
   }
-  if (IsStyledCosmetic(*dc) && box.right - box.left >= 2 && box.bottom - box.top >= 2) {
-    PaintInterior(*dc, Region(RECT{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}));
+  if (IsStyledCosmetic(*dc) && std::int64_t(box.right) - box.left >= 2 &&
+      std::int64_t(box.bottom) - box.top >= 2) {
+    PaintInterior(*dc, InnerRegion(box, box.left + 1, box.top + 1));
     PaintStyledSegments(*dc, FrameLoop(box));
     return TRUE;
   }
-  const Region outline = gdi::RectangleOutline(box, PenShape(*dc));
+  const Region outline = gdi::RectangleOutline(box, PenShape(*dc), gdi::LogicalClipBox(*dc));
   PaintShape(*dc, Region(box), outline);
   return TRUE;
 }
@@ -225,9 +265,11 @@ BOOL RoundRect(HDC handle, int left, int top, int right, int bottom, int cornerW
     dc->path->AddRoundRect(box, cornerWidth, cornerHeight);
     return TRUE;
   }
-  const Region interior = gdi::RoundRectRegion(box, cornerWidth, cornerHeight);
+  const RECT clip = gdi::LogicalClipBox(*dc);
+  const Region interior = gdi::RoundRectRegion(box, cornerWidth, cornerHeight, clip);
   const Region outline =
-      HasPen(*dc) ? gdi::RoundRectOutline(box, cornerWidth, cornerHeight, PenShape(*dc)) : Region();
+      HasPen(*dc) ? gdi::RoundRectOutline(box, cornerWidth, cornerHeight, PenShape(*dc), clip)
+                  : Region();
   PaintShape(*dc, interior, outline);
   return TRUE;
 }
@@ -240,8 +282,9 @@ BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) {
     dc->path->AddEllipse(box);
     return TRUE;
   }
-  const Region outline = HasPen(*dc) ? gdi::EllipseOutline(box, PenShape(*dc)) : Region();
-  PaintShape(*dc, gdi::EllipseRegion(box), outline);
+  const RECT clip = gdi::LogicalClipBox(*dc);
+  const Region outline = HasPen(*dc) ? gdi::EllipseOutline(box, PenShape(*dc), clip) : Region();
+  PaintShape(*dc, gdi::EllipseRegion(box, clip), outline);
   return TRUE;
 }
 
@@ -274,7 +317,9 @@ BOOL ArcTo(HDC handle, int left, int top, int right, int bottom, int x1, int y1,
   gdi::Path stroke;
   stroke.MoveTo(dc->state.currentPosition);
   stroke.ArcTo(box, r1, r2, direction);
-  if (HasPen(*dc)) PaintOutline(*dc, stroke.Stroke(PenShape(*dc).width));
+  if (HasPen(*dc)) {
+    PaintOutline(*dc, stroke.Stroke(PenShape(*dc).width, gdi::LogicalClipBox(*dc)));
+  }
   dc->state.currentPosition = stroke.CurrentPosition();
   return TRUE;
 }
@@ -287,13 +332,15 @@ BOOL Polygon(HDC handle, const POINT* points, int count) {
     dc->path->AddPolygon(vertices);
     return TRUE;
   }
-  const Region interior = gdi::PolygonRegion(vertices, dc->state.polyFillMode);
+  const RECT clip = gdi::LogicalClipBox(*dc);
+  const Region interior = gdi::PolygonRegion(vertices, dc->state.polyFillMode, clip);
   if (IsStyledCosmetic(*dc)) {
     PaintInterior(*dc, interior);
     PaintStyledSegments(*dc, ClosedLoop(vertices));
     return TRUE;
   }
-  const Region outline = HasPen(*dc) ? gdi::PolygonStroke(vertices, PenShape(*dc).width) : Region();
+  const Region outline =
+      HasPen(*dc) ? gdi::PolygonStroke(vertices, PenShape(*dc).width, clip) : Region();
   PaintShape(*dc, interior, outline);
   return TRUE;
 }
@@ -316,15 +363,16 @@ BOOL PolyPolygon(HDC handle, const POINT* points, const INT* counts, int polygon
     }
     return TRUE;
   }
+  const RECT clip = gdi::LogicalClipBox(*dc);
   Region outline;
   if (HasPen(*dc)) {
     std::size_t first = 0;
     for (INT n : sizes) {
-      outline |= gdi::PolygonStroke(all.subspan(first, std::size_t(n)), PenShape(*dc).width);
+      outline |= gdi::PolygonStroke(all.subspan(first, std::size_t(n)), PenShape(*dc).width, clip);
       first += std::size_t(n);
     }
   }
-  PaintShape(*dc, gdi::PolyPolygonRegion(all, sizes, dc->state.polyFillMode), outline);
+  PaintShape(*dc, gdi::PolyPolygonRegion(all, sizes, dc->state.polyFillMode, clip), outline);
   return TRUE;
 }
 
@@ -373,12 +421,12 @@ BOOL LineTo(HDC handle, int x, int y) {
 COLORREF SetPixel(HDC handle, int x, int y, COLORREF colour) {
   DrawTarget dc(handle);
   if (!dc) return CLR_INVALID;
+  // A pixel is set whatever the DC's ROP2: the solid colour as the surface stores it.
   Ink ink = gdi::SolidInk(*dc, colour);
   ink.rop2 = R2_COPYPEN;
-  const POINT offset = gdi::LogicalToSurfaceOffset(*dc);
-  const LONG sx = x + offset.x, sy = y + offset.y;
-  if (!dc->EffectiveClip().Contains(sx, sy)) return CLR_INVALID;
-  gdi::PaintSpan(dc->surface, sy, sx, sx + 1, ink);
+  POINT at;
+  if (!SurfacePixel(*dc, x, y, at)) return CLR_INVALID;
+  gdi::PaintSpan(dc->surface, at.y, at.x, at.x + 1, ink);
   return gdi::PixelToColor(ink.colour);
 }
 
@@ -389,10 +437,9 @@ BOOL SetPixelV(HDC dc, int x, int y, COLORREF colour) {
 COLORREF GetPixel(HDC handle, int x, int y) {
   DrawTarget dc(handle, false);
   if (!dc) return CLR_INVALID;
-  const POINT offset = gdi::LogicalToSurfaceOffset(*dc);
-  const LONG sx = x + offset.x, sy = y + offset.y;
-  if (!dc->EffectiveClip().Contains(sx, sy)) return CLR_INVALID;
-  return gdi::PixelToColor(dc->surface.Row(sy)[sx]);
+  POINT at;
+  if (!SurfacePixel(*dc, x, y, at)) return CLR_INVALID;
+  return gdi::PixelToColor(dc->surface.Row(at.y)[at.x]);
 }
 
 }  // namespace win

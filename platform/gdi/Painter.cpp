@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/gdi/SystemColors.h"
+#include "platform/rtl/Saturate.h"
 
 namespace win::gdi {
 namespace {
@@ -100,8 +101,19 @@ Pixel ApplyRop2(int rop2, Pixel p, Pixel d) {
 }
 
 POINT LogicalToSurfaceOffset(const DeviceContext& dc) {
-  return {dc.state.viewportOrg.x - dc.state.windowOrg.x + dc.deviceOrigin.x,
-          dc.state.viewportOrg.y - dc.state.windowOrg.y + dc.deviceOrigin.y};
+  const auto offset = [](std::int64_t viewport, std::int64_t window, std::int64_t device) {
+    return vcl::ClampToInteger(viewport - window + device);
+  };
+  return {offset(dc.state.viewportOrg.x, dc.state.windowOrg.x, dc.deviceOrigin.x),
+          offset(dc.state.viewportOrg.y, dc.state.windowOrg.y, dc.deviceOrigin.y)};
+}
+
+RECT LogicalClipBox(DeviceContext& dc) {
+  const RECT& clip = dc.EffectiveClip().Bounds();
+  const POINT offset = LogicalToSurfaceOffset(dc);
+  return RECT{vcl::SubtractSaturated(clip.left, offset.x), vcl::SubtractSaturated(clip.top, offset.y),
+              vcl::SubtractSaturated(clip.right, offset.x),
+              vcl::SubtractSaturated(clip.bottom, offset.y)};
 }
 
 Ink SolidInk(const DeviceContext& dc, COLORREF colour) {
@@ -233,6 +245,10 @@ void PaintSurfaceRegion(DeviceContext& dc, const Region& region, const Ink& ink)
 }
 
 void PaintLogicalRegion(DeviceContext& dc, Region region, const Ink& ink) {
+  // Within the clip box every pixel has a place on the surface, so moving it cannot overflow.
+  const RECT clip = LogicalClipBox(dc);
+  if (!region.IsEmpty() && !Region(clip).ContainsRect(region.Bounds())) region &= Region(clip);
+  if (region.IsEmpty()) return;
   const POINT offset = LogicalToSurfaceOffset(dc);
   region.Offset(offset.x, offset.y);
   PaintSurfaceRegion(dc, region, ink);
@@ -240,8 +256,9 @@ void PaintLogicalRegion(DeviceContext& dc, Region region, const Ink& ink) {
 
 void PaintLogicalPixel(DeviceContext& dc, POINT p, const Ink& ink) {
   const POINT offset = LogicalToSurfaceOffset(dc);
-  const LONG x = p.x + offset.x, y = p.y + offset.y;
-  if (dc.EffectiveClip().Contains(x, y)) PaintSpan(dc.surface, y, x, x + 1, ink);
+  const std::int64_t x = std::int64_t(p.x) + offset.x, y = std::int64_t(p.y) + offset.y;
+  if (x != LONG(x) || y != LONG(y) || !dc.EffectiveClip().Contains(LONG(x), LONG(y))) return;
+  PaintSpan(dc.surface, LONG(y), LONG(x), LONG(x) + 1, ink);
 }
 
 }  // namespace win::gdi

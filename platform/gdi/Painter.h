@@ -86,12 +86,15 @@ void ForEachClippedRect(DeviceContext& dc, const RECT& area, F&& visit) {
 void PaintSpan(const Surface& surface, LONG y, LONG left, LONG right, const Ink& ink);
 // Paints a region given in surface coordinates, through the DC's effective clip.
 void PaintSurfaceRegion(DeviceContext& dc, const Region& region, const Ink& ink);
-// Paints a region given in logical coordinates.
+// Paints a region given in logical coordinates; only its part within LogicalClipBox.
 void PaintLogicalRegion(DeviceContext& dc, Region region, const Ink& ink);
 // Paints one logical pixel.
 void PaintLogicalPixel(DeviceContext& dc, POINT p, const Ink& ink);
 
-// Device-to-surface offset plus the logical-to-device one.
+// Device-to-surface offset plus the logical-to-device one, within the coordinate range.
 POINT LogicalToSurfaceOffset(const DeviceContext& dc);
+// The bounds of the effective clip in logical coordinates: what a drawing call can change. Shapes
+// are rasterised within it, so their cost follows the visible pixels (raster/Shapes.h).
+RECT LogicalClipBox(DeviceContext& dc);
 
 }  // namespace win::gdi

@@ -6,6 +6,10 @@
 
 namespace win::gdi {
 
+// Work that reads more than this is taken to read from memory rather than from the caches, and
+// asks for its next rows ahead; below it, the requests would only cost instructions.
+inline constexpr std::size_t kCachedBytes = std::size_t(4) << 20;
+
 inline void PrefetchLine(const void* address) {
 #if defined(__x86_64__)
   asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));

@@ -150,4 +150,9 @@ bool operator==(const SurfaceBuffer& a, const SurfaceBuffer& b) {
 
 const std::string& LastSurfaceRefusal() { return gLastRefusal; }
 
+void RecordSurfaceRefusal(std::string why) {
+  gLastRefusal = std::move(why);
+  SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+}
+
 }  // namespace win::gdi

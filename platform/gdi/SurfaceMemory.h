@@ -67,7 +67,10 @@ class SurfaceBuffer {
   std::size_t FSize = 0;
 };
 
-// Why the last TryAllocate answered an empty buffer.
+// Why the last TryAllocate answered an empty buffer, or the last RecordSurfaceRefusal.
 const std::string& LastSurfaceRefusal();
+// Keeps `why` as LastSurfaceRefusal and sets the last error to ERROR_NOT_ENOUGH_MEMORY: for a
+// picture refused before its memory was asked for (a side beyond what bitmaps allow).
+void RecordSurfaceRefusal(std::string why);
 
 }  // namespace win::gdi

@@ -10,6 +10,7 @@
 //
 // Grid distances and the grid thickness below 1 are drawn as 1.
 
+#include "platform/rtl/Saturate.h"
 #include "platform/vcl/controls/CustomControl.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "src/charts/ZuGridMarkerLines.h"
@@ -30,11 +31,14 @@ class TZuGrid : public vcl::TCustomControl {
   // Draws the empty grid and the scale; the history is lost.
   void InitRepaint(bool Invalidate);
   void DrawMarkerLines(vcl::TCanvas* Canvas);
+  // Limits drawing on the canvas to the plot rows (between the bevels), and lifts the limit.
+  void ClipToPlot(vcl::TCanvas* Canvas) const;
+  void EndClipToPlot(vcl::TCanvas* Canvas) const;
 
   vcl::TBitmap* GetBitmap() const { return FBitmap; }
   // Extra bitmap width right of the visible area.
   vcl::Integer GetOverhang() const { return FOverhang; }
-  vcl::Integer GetBitmapWidth() const { return GetWidth() + FOverhang; }
+  vcl::Integer GetBitmapWidth() const { return vcl::AddSaturated(GetWidth(), FOverhang); }
   // x of the most recent vertical grid line.
   vcl::Integer GetLastGridX() const { return FLastGridX; }
 

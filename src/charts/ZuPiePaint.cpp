@@ -238,14 +238,14 @@ vcl::String TZuCustomPie::GetValueText(TZuPieValue* Value) {
       return vcl::FormatFloat("0.00", Value->GetValue());
     case ctCaption:
       return Value->GetCaption();
-    case ctNone:
+    case pie::ctNone:
       break;
   }
   return {};
 }
 
 void TZuCustomPie::DrawSliceTexts(TCanvas* Canvas) {
-  if (FPieText->GetTextType() == ctNone) return;
+  if (FPieText->GetTextType() == pie::ctNone) return;
   Canvas->SetFont(GetFont());
   ForEachSlice(GetDrawingValues(), [&](Integer, TZuPieValue* value, TZuPieValue* previous) {
     DrawPieSliceText(Canvas, previous->GetEndAngle(), value->GetEndAngle(), GetValueText(value),

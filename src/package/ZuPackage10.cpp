@@ -16,6 +16,7 @@
 #include "src/foundation/ZuCommon.h"
 #include "src/foundation/ZuScrollWindow.h"
 #include "src/foundation/ZuUtils.h"
+#include "src/listview/ZuListViewClasses.h"
 #include "src/package/ZuResources.h"
 #include "src/panels/ZuPageClasses.h"
 #include "src/panels/ZuPanelClasses.h"
@@ -48,9 +49,12 @@ const TPackageModule kModules[] = {
     {RegisterChartClasses, nullptr},
     {RegisterTextClasses, nullptr},
     {RegisterLabelClasses, nullptr},
+    {RegisterPanelClasses, nullptr},
+    {RegisterListViewClasses, nullptr},
     {RegisterPageClasses, nullptr},
     {RegisterCategoryClasses, nullptr},
     {RegisterPanelClasses, nullptr},
+    {RegisterListViewClasses, nullptr},
     {RegisterPngClasses, nullptr},
 };
 

@@ -16,8 +16,14 @@
 namespace zu {
 namespace {
 
-bool HasPicture(const vcl::TPicture* Picture) {
-  return Picture->GetGraphic() && !Picture->GetGraphic()->GetEmpty();
+// A style's group picture as its element answers it (a picture, or a graphic such as the XP
+// look's themed bitmap), when the style provides the element at all.
+vcl::TGraphic* GroupPicture(TZuGroupBaseStyle* Style) {
+  if (!Style->StyledElementEnabled(seGroupImage)) return nullptr;
+  vcl::TPersistent* element = Style->GetObjectStyleElement(seGroupImage);
+  vcl::TGraphic* graphic = dynamic_cast<vcl::TGraphic*>(element);
+  if (auto* picture = dynamic_cast<vcl::TPicture*>(element)) graphic = picture->GetGraphic();
+  return graphic && !graphic->GetEmpty() ? graphic : nullptr;
 }
 
 // The DC of a WM_PAINT: the one given, or the window's own between BeginPaint and EndPaint.
@@ -217,11 +223,11 @@ void TZuGroup::InitBodyImage() {
   if (w == 0 || h == 0) return;
   vcl::TCanvas* canvas = FBackground->GetCanvas();
   const vcl::TRect whole{0, 0, w, h};
-  vcl::TPicture* picture = GetCurrentStyle()->GetGroup()->GetGroupImage();
-  vcl::TPicture* fallback = FDefaultStyle->GetGroup()->GetGroupImage();
-  if (HasPicture(picture)) {
-    canvas->StretchDraw(whole, picture->GetGraphic());
-  } else if (!HasPicture(fallback)) {
+  vcl::TGraphic* picture = GroupPicture(GetCurrentStyle());
+  vcl::TGraphic* fallback = GroupPicture(FDefaultStyle);
+  if (picture) {
+    canvas->StretchDraw(whole, picture);
+  } else if (!fallback) {
     vcl::TBitmap* gradient = CreateGradientBitmap();
     win::BitBlt(canvas->GetHandle(), 0, 0, w, h, gradient->GetCanvas()->GetHandle(), 0, 0,
                 win::SRCCOPY);
@@ -229,7 +235,7 @@ void TZuGroup::InitBodyImage() {
     canvas->GetBrush()->SetStyle(vcl::bsSolid);
     canvas->GetBrush()->SetColor(GetColor());
     canvas->FillRect(whole);
-    canvas->StretchDraw(whole, fallback->GetGraphic());
+    canvas->StretchDraw(whole, fallback);
   }
 }
 

@@ -234,7 +234,8 @@ void TZuBasePanel::CMControlChange(vcl::TMessage& Message) {
     control->BringToFront();
   } else if (Message.LParam != 0) {
     control->SetParent(FBody);
-    control->SendToBack();
+    // Items keep their order, so that a form file is written back in the order it was read.
+    if (dynamic_cast<vcl::TWinControl*>(control)) control->SendToBack();
     FHeader->BringToFront();
   }
 }

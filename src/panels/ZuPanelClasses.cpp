@@ -1,5 +1,6 @@
 #include "src/panels/ZuPanelClasses.h"
 
+#include "src/panels/ZuComponentStyles.h"
 #include "src/panels/ZuGroup.h"
 #include "src/panels/ZuPanel.h"
 #include "src/panels/ZuPanelItem.h"
@@ -7,8 +8,10 @@
 namespace zu {
 
 void RegisterPanelClasses() {
-  vcl::RegisterClasses({TZuPanel::StaticClass(), TZuGroupPanel::StaticClass(),
-                        TZuGroup::StaticClass(), TZuPanelItem::StaticClass()});
+  vcl::RegisterClasses(
+      {TZuCustomComponentStyle::StaticClass(), TZuQuorvaneComponentStyle::StaticClass(),
+       TZuXPComponentStyle::StaticClass(), TZuPanel::StaticClass(), TZuGroupPanel::StaticClass(),
+       TZuGroup::StaticClass(), TZuPanelItem::StaticClass()});
 }
 
 }  // namespace zu

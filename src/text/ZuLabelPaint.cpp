@@ -7,6 +7,7 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Blit.h"
+#include "platform/gdi/ClipApi.h"
 #include "platform/gdi/DcApi.h"
 #include "platform/gdi/ObjectApi.h"
 #include "platform/gdi/text/Font.h"
@@ -60,14 +61,18 @@ class TBorrowedMeasuringDC {
   bool FOwnDC = false;
 };
 
-// A memory DC with a bitmap of the given size compatible with another DC selected.
+// A memory DC with a bitmap of the given size compatible with another DC selected; its window
+// origin is Area's top left, so drawing in Area's coordinates lands in the bitmap.
 class TMemoryDC {
  public:
-  TMemoryDC(win::HDC Compatible, Integer Width, Integer Height) {
-    FBitmap = win::CreateCompatibleBitmap(Compatible, Width, Height);
+  TMemoryDC(win::HDC Compatible, const TRect& Area) {
+    FBitmap = win::CreateCompatibleBitmap(Compatible, vcl::RectWidth(Area), vcl::RectHeight(Area));
     FDC = win::CreateCompatibleDC(Compatible);
     FPrevious = win::SelectObject(FDC, FBitmap);
+    win::SetWindowOrgEx(FDC, Area.left, Area.top, nullptr);
   }
+  // False when the bitmap could not be made.
+  bool Valid() const { return FBitmap != nullptr; }
   ~TMemoryDC() {
     win::SelectObject(FDC, FPrevious);
     win::DeleteDC(FDC);
@@ -304,16 +309,29 @@ void TZuCustomLabel::WMPaint(vcl::TMessage& Message) {
   Paint();
 }
 
+// Only the part of the label the DC can change is buffered, so a label far larger than its
+// window costs what shows. Where even that cannot be buffered, the label paints directly.
 void TZuCustomLabel::PaintDoubleBuffered(win::HDC DC) {
   const TRect client = GetClientRect();
-  TMemoryDC memory(DC, client.right, client.bottom);
+  TRect visible;
+  if (win::GetClipBox(DC, &visible) == win::NULLREGION ||
+      !win::IntersectRect(&visible, &visible, &client)) {
+    return;
+  }
+  TMemoryDC memory(DC, visible);
+  if (!memory.Valid()) {
+    vcl::TCanvasPaintScope scope(GetCanvas(), DC);
+    Paint();
+    return;
+  }
   const auto memoryDC = reinterpret_cast<win::WPARAM>(memory.Get());
   Perform(win::WM_ERASEBKGND, memoryDC, win::LPARAM(memoryDC));
   {
     vcl::TCanvasPaintScope scope(GetCanvas(), memory.Get());
     Paint();
   }
-  win::BitBlt(DC, 0, 0, client.right, client.bottom, memory.Get(), 0, 0, win::SRCCOPY);
+  win::BitBlt(DC, visible.left, visible.top, vcl::RectWidth(visible), vcl::RectHeight(visible),
+              memory.Get(), visible.left, visible.top, win::SRCCOPY);
 }
 
 }  // namespace zu

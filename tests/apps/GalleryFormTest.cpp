@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -18,12 +19,15 @@
 #include "platform/vcl/stdctrls/Button.h"
 #include "platform/vcl/stdctrls/Label.h"
 #include "platform/vcl/stdctrls/SpeedButton.h"
+#include "src/category/ZuCategoryGroup.h"
 #include "src/charts/ZuGrid.h"
 #include "src/charts/ZuPie.h"
 #include "src/charts/ZuSimpleGrid.h"
+#include "src/listview/ZuListView.h"
 #include "src/package/ZuPackage10.h"
 #include "src/png/ZuPngImageList.h"
 #include "src/png/ZuPngSpeedButton.h"
+#include "src/text/ZuLabel.h"
 #include "src/text/ZuSmoothLabel.h"
 #include "support/Robot.h"
 
@@ -215,14 +219,15 @@ TEST_F(GalleryFormTest, TheFormFileShowsEveryFamilyInItsTellingConfigurations) {
   for (const char* family :
        {"TLabel", "TButton", "TSpeedButton", "TPanel", "TPageControl", "TTabSheet", "TZuSimpleGrid",
         "TZuGrid", "TZuSmoothLabel", "TZuPie", "TZuPngImageCollection", "TZuPngImageList",
-        "TZuPngSpeedButton", "TIconShowcase", "TRuntimeShowcase"})
+        "TZuPngSpeedButton", "TIconShowcase", "TRuntimeShowcase", "TZuCategoryGroup", "TZuButton",
+        "TZuListView"})
     EXPECT_TRUE(classes.count(family)) << family;
   EXPECT_EQ(meterStyles,
             (std::set<int>{zu::DS_Classic, zu::DS_Olive, zu::DS_Acid, zu::DS_XPStyle}));
   EXPECT_EQ(qualities, (std::set<int>{zu::smNoSmoothing, zu::smGDISmoothing, zu::smMMXSmoothing2x,
                                       zu::smMMXSmoothing4x}));
   EXPECT_TRUE(lines && bars && markers);
-  EXPECT_EQ(textTypes, (std::set<int>{zu::ctNone, zu::ctPercent, zu::ctValue, zu::ctCaption}));
+  EXPECT_EQ(textTypes, (std::set<int>{zu::pie::ctNone, zu::ctPercent, zu::ctValue, zu::ctCaption}));
   EXPECT_EQ(legendSides, (std::set<int>{zu::lpTop, zu::lpLeft, zu::lpRight, zu::lpBottom}));
   EXPECT_EQ(elevations, (std::set<int>{false, true})) << "flat and tilted pies";
   EXPECT_EQ(pieQualities, (std::set<int>{1, 4})) << "direct and smoothed pies";
@@ -350,11 +355,51 @@ TEST_F(GalleryFormTest, TheImagesPageShowsIconsTheGalleryDrawsInListsAndButtons)
   EXPECT_FALSE(Find<zu::TZuPngSpeedButton>("DisabledPngButton").GetEnabled());
 }
 
+TEST_F(GalleryFormTest, AMarkupLinkShowsThePageItNames) {
+  ShowForm(gallery::BuiltInGalleryForm());
+  vcl::TPageControl& pages = Find<vcl::TPageControl>("Pages");
+  ASSERT_TRUE(form_->ShowPage("Text"));
+  vcl::Application->ProcessMessages();
+  zu::TZuLabel& label = Find<zu::TZuLabel>("MarkupLabel");
+  ASSERT_EQ(label.GetLinkList().GetCount(), 1);
+  const vcl::TRect box = label.GetLinkList().GetItem(0)->GetItem(0)->Rect;
+  const win::POINT middle{label.GetLeft() + (box.left + box.right) / 2,
+                          label.GetTop() + (box.top + box.bottom) / 2};
+  robot_.Click(label.GetParent()->GetHandle(), middle);
+  EXPECT_EQ(pages.GetActivePage()->GetName(), "ChartsPage");
+}
+
+TEST_F(GalleryFormTest, EveryShadowDiffersFromWhatItFallsOn) {
+  MakeForm(gallery::BuiltInGalleryForm());
+  int shadows = 0;
+  for (vcl::Integer i = 0; i < form_->GetComponentCount(); ++i) {
+    vcl::TComponent* component = form_->GetComponent(i);
+    vcl::TColor shadow = vcl::clNone;
+    vcl::TCustomLabel* control = nullptr;
+    // Smooth labels all cast one while the shadow button is down; markup labels when they ask.
+    if (auto* smooth = dynamic_cast<zu::TZuSmoothLabel*>(component)) {
+      shadow = smooth->GetShadowColor();
+      control = smooth;
+    } else if (auto* markup = dynamic_cast<zu::TZuLabel*>(component);
+               markup && markup->GetShadow()) {
+      shadow = markup->GetShadowColor();
+      control = markup;
+    }
+    if (!control) continue;
+    ++shadows;
+    const vcl::TColor under =
+        control->GetTransparent() ? control->GetParent()->GetColor() : control->GetColor();
+    EXPECT_NE(vcl::ColorToRGB(shadow), vcl::ColorToRGB(under)) << component->GetName();
+  }
+  EXPECT_GT(shadows, 5);
+}
+
 TEST_F(GalleryFormTest, PagesAreChosenByCaptionOrName) {
   MakeForm(gallery::BuiltInGalleryForm());
   vcl::TPageControl& pages = Find<vcl::TPageControl>("Pages");
   EXPECT_EQ(form_->PageCaptions(),
-            (std::vector<vcl::String>{"Charts", "Text", "Images", "Runtime"}));
+            (std::vector<vcl::String>{"Charts", "Text", "Images", "Categories", "Lists",
+                                      "Runtime"}));
   EXPECT_EQ(pages.GetActivePage()->GetName(), "ChartsPage");
   EXPECT_TRUE(form_->ShowPage("text"));
   EXPECT_EQ(pages.GetActivePage()->GetName(), "TextPage");
@@ -362,6 +407,81 @@ TEST_F(GalleryFormTest, PagesAreChosenByCaptionOrName) {
   EXPECT_EQ(pages.GetActivePage()->GetName(), "RuntimePage");
   EXPECT_FALSE(form_->ShowPage("Sound"));
   EXPECT_EQ(pages.GetActivePage()->GetName(), "RuntimePage");
+}
+
+TEST_F(GalleryFormTest, TheCategoryGroupChoosesThePanelOfItsPage) {
+  ShowForm(gallery::BuiltInGalleryForm());
+  ASSERT_TRUE(form_->ShowPage("Categories"));
+  vcl::Application->ProcessMessages();
+  auto& group = Find<zu::TZuCategoryGroup>("CategoriesGroup");
+  const auto shown = [&] {
+    std::vector<vcl::String> names;
+    for (const char* name : {"ButtonsPanel", "PushPanel", "LooksPanel"})
+      if (Find<vcl::TControl>(name).GetVisible()) names.push_back(name);
+    return names;
+  };
+  EXPECT_EQ(shown(), std::vector<vcl::String>{"ButtonsPanel"});
+  const auto clickCategory = [&](vcl::Integer index) {
+    const vcl::TRect r = group.GetCategoryDrawRect(group.GetCategories()->GetItems(index));
+    const win::POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    robot_.MoveTo(group.GetHandle(), middle);
+    robot_.Click(group.GetHandle(), middle);
+    vcl::Application->ProcessMessages();
+  };
+  clickCategory(2);
+  EXPECT_EQ(shown(), std::vector<vcl::String>{"LooksPanel"});
+  clickCategory(3);  // disabled: nothing changes
+  EXPECT_EQ(shown(), std::vector<vcl::String>{"LooksPanel"});
+  clickCategory(1);
+  EXPECT_EQ(shown(), std::vector<vcl::String>{"PushPanel"});
+  ASSERT_EQ(backend_.Sounds().size(), 2u);
+  EXPECT_EQ(backend_.Sounds()[0].name, "#1001");
+
+  auto& looks = Find<zu::TZuCategoryGroup>("LooksGroup");
+  EXPECT_FALSE(looks.GetSingleSelected());
+  EXPECT_TRUE(looks.GetCategories()->GetItems(0)->GetSelected());
+  EXPECT_TRUE(looks.GetCategories()->GetItems(1)->GetSelected());
+}
+
+// The Lists page: a folder's files by kind with their sizes and times, a long section of
+// numbered rows, and every column sorts.
+TEST_F(GalleryFormTest, TheListsPageShowsAFoldersFilesByKindAndSortsByEveryColumn) {
+  namespace fs = std::filesystem;
+  const fs::path folder = backendtest::TempPath("gallery-files");
+  fs::create_directories(folder / "sub");
+  std::ofstream(folder / "b.txt") << std::string(3000, 'x');
+  std::ofstream(folder / "a.txt") << "small";
+  std::ofstream(folder / "c.png") << "png";
+  MakeForm(gallery::BuiltInGalleryForm());
+  form_->SetListedFolder(folder.string());
+  form_->Show();
+  vcl::Application->ProcessMessages();
+  auto& list = Find<zu::TZuListView>("FilesList");
+  zu::TZuSections* sections = list.GetSections();
+  ASSERT_EQ(sections->GetCount(), 4);
+  EXPECT_EQ(sections->GetItem(0)->GetCaption(), "Folders");
+  EXPECT_EQ(sections->GetItem(1)->GetCaption(), ".png files");
+  EXPECT_EQ(sections->GetItem(2)->GetCaption(), ".txt files");
+  EXPECT_EQ(sections->GetItem(3)->GetItems()->GetCount(), TGalleryForm::kNumberedRows);
+  zu::TZuSectionItems* texts = sections->GetItem(2)->GetItems();
+  ASSERT_EQ(texts->GetCount(), 2);
+  auto sizeOf = [&](vcl::Integer i) { return texts->GetItem(i)->GetSubItem(0); };
+  auto nameOf = [&](vcl::Integer i) { return texts->GetItem(i)->GetCaption(); };
+  ASSERT_TRUE(form_->ShowPage("Lists"));
+  vcl::Application->ProcessMessages();
+  zu::TZuSectionsSortManager* sort = list.GetSortManager();
+  for (vcl::Integer column = 0; column < 3; ++column) {
+    sort->SetColumnIndex(column);
+    EXPECT_EQ(sort->GetColumnIndex(), column);
+  }
+  sort->SetColumnIndex(1);
+  EXPECT_EQ(sizeOf(0), "1");
+  EXPECT_EQ(sizeOf(1), "3");
+  sort->SetColumnIndex(0);
+  EXPECT_EQ(nameOf(0), "a.txt");
+  sort->SwitchSortOrder();
+  EXPECT_EQ(nameOf(0), "b.txt");
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ TEST_F(GalleryTest, APageCanBeShownFirst) {
 
   const ProgramRun unknown = RunGallery({"--page", "Sound", "-o", Output("none.png")});
   EXPECT_EQ(unknown.status, 1);
-  EXPECT_NE(unknown.said.find("no page Sound; its pages are Charts, Text, Images, Runtime"),
+  EXPECT_NE(unknown.said.find(
+                "no page Sound; its pages are Charts, Text, Images, Categories, Lists, Runtime"),
             std::string::npos)
       << unknown.said;
 }

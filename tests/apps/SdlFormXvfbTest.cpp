@@ -42,9 +42,7 @@ class SdlFormXvfbTest : public ::testing::Test {
     ASSERT_TRUE(xvfb_.Start(400, 300, 10000)) << "Xvfb did not start";
     environment_.Set("DISPLAY", xvfb_.Display());
     environment_.Set("SDL_VIDEODRIVER", "x11");
-    // Xvfb has no GPU: SDL's software renderer keeps the GL driver out of the test.
-    environment_.Set("SDL_RENDER_DRIVER", "software");
-    environment_.Set("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    environment_.Set("ZU_SDL_RENDERER", "0");
     sdl_ = win::backend::SdlBackend::Create();
     ASSERT_NE(sdl_, nullptr) << "SDL video does not start on " << xvfb_.Display();
     win::backend::Install(sdl_.get());
@@ -62,12 +60,13 @@ class SdlFormXvfbTest : public ::testing::Test {
   template <typename Done>
   bool RunUntil(int ms, Done done) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
-    while (!done()) {
-      if (Clock::now() >= deadline) return false;
-      sdl_->WaitForInput(10);
+    for (;;) {
       vcl::Application->ProcessMessages();
+      // As the application's loop does when it runs out of messages: show what changed, wait.
+      sdl_->WaitForInput(10);
+      if (done()) return true;
+      if (Clock::now() >= deadline) return false;
     }
-    return true;
   }
 
   // The X window the server shows under that name, empty when none appears.

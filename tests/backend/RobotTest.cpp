@@ -140,7 +140,8 @@ TEST(RobotWithoutManualClockTest, AdvanceRefusesARealClock) {
     backend::SteadyClock clock;
     backend::Clock& GetClock() override { return clock; }
     bool HasDisplay() const override { return false; }
-    void CreateTopLevel(HWND, const backend::TopLevelPlace&, const backend::TopLevelFrame&) override {}
+    void CreateTopLevel(HWND, const backend::TopLevelPlace&,
+                        const backend::TopLevelFrame&) override {}
     void DestroyTopLevel(HWND) override {}
     void MoveTopLevel(HWND, const backend::TopLevelPlace&) override {}
     void FrameTopLevel(HWND, const backend::TopLevelFrame&) override {}

@@ -66,9 +66,15 @@ void FillRandom(PixelCanvas& canvas, std::mt19937& random) {
   }
 }
 
+// Destination 41 x 23 unless a case says otherwise (odd widths; the vector loops and their tails
+// both run).
+constexpr int kDstWidth = 41;
+constexpr int kDstHeight = 23;
+
 struct Case {
   Extent columns, rows;
   int srcWidth, srcHeight;
+  int dstWidth = kDstWidth, dstHeight = kDstHeight;
   std::string Describe() const {
     std::ostringstream text;
     text << "columns " << columns.origin << "+" << columns.extent << " from " << columns.srcOrigin
@@ -78,10 +84,6 @@ struct Case {
     return text.str();
   }
 };
-
-// Destination 41 x 23 (odd widths; the vector loops and their tails both run).
-constexpr int kDstWidth = 41;
-constexpr int kDstHeight = 23;
 
 std::vector<Case> Cases() {
   return {
@@ -99,6 +101,10 @@ std::vector<Case> Cases() {
       // Extents far beyond the surfaces: only the visible pixels are mapped.
       {{0, INT_MAX, 0, 3}, {-5, INT_MAX, 1, 2}, 3, 3},
       {{40, INT_MIN, 0, INT_MAX}, {22, INT_MIN, 0, 5}, 4, 5},
+      // Rows wider than the pieces a row is drawn in.
+      {{1, 699, 0, 233}, {0, 3, 0, 1}, 233, 1, 703, 3},
+      {{700, -701, 0, 1402}, {0, 3, 0, 6}, 1402, 6, 703, 3},
+      {{2, 700, 5, 1050}, {0, 3, 0, 5}, 1060, 5, 703, 3},
   };
 }
 
@@ -110,12 +116,12 @@ TEST_P(StretchReference, StretchBltGivesTheRuleInEveryMode) {
     for (int mode : {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR}) {
       for (bool clipped : {false, true}) {
         PixelCanvas src(c.srcWidth, c.srcHeight, 0, GetParam());
-        PixelCanvas dst(kDstWidth, kDstHeight, 0, GetParam());
+        PixelCanvas dst(c.dstWidth, c.dstHeight, 0, GetParam());
         FillRandom(src, random);
         FillRandom(dst, random);
-        PixelCanvas before(kDstWidth, kDstHeight, 0);
-        for (int y = 0; y < kDstHeight; ++y)
-          for (int x = 0; x < kDstWidth; ++x) before.SetRaw(x, y, dst.Raw(x, y));
+        PixelCanvas before(c.dstWidth, c.dstHeight, 0);
+        for (int y = 0; y < c.dstHeight; ++y)
+          for (int x = 0; x < c.dstWidth; ++x) before.SetRaw(x, y, dst.Raw(x, y));
         HRGN clip = CreateRectRgn(3, 2, 30, 19);
         if (clipped) SelectClipRgn(dst.dc(), clip);
         SetStretchBltMode(dst.dc(), mode);
@@ -123,8 +129,8 @@ TEST_P(StretchReference, StretchBltGivesTheRuleInEveryMode) {
                    src.dc(), c.columns.srcOrigin, c.rows.srcOrigin, c.columns.srcExtent,
                    c.rows.srcExtent, SRCCOPY);
         DeleteObject(clip);
-        for (int y = 0; y < kDstHeight; ++y) {
-          for (int x = 0; x < kDstWidth; ++x) {
+        for (int y = 0; y < c.dstHeight; ++y) {
+          for (int x = 0; x < c.dstWidth; ++x) {
             int x0, x1, y0, y1;
             const bool drawn = (!clipped || (x >= 3 && x < 30 && y >= 2 && y < 19)) &&
                                SourceRange(c.columns, x, c.srcWidth, x0, x1) &&
@@ -150,19 +156,19 @@ TEST_P(StretchReference, BlendsAndTransparentCopiesGiveTheRule) {
     if (c.columns.extent < 0 || c.rows.extent < 0 || c.columns.srcExtent < 0 ||
         c.rows.srcExtent < 0)
       continue;  // these blits take positive extents only
-    for (BLENDFUNCTION blend : {BLENDFUNCTION{AC_SRC_OVER, 0, 77, 0},
-                                BLENDFUNCTION{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA},
-                                BLENDFUNCTION{AC_SRC_OVER, 0, 200, AC_SRC_ALPHA}}) {
+    for (BLENDFUNCTION blend :
+         {BLENDFUNCTION{AC_SRC_OVER, 0, 77, 0}, BLENDFUNCTION{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA},
+          BLENDFUNCTION{AC_SRC_OVER, 0, 200, AC_SRC_ALPHA}}) {
       PixelCanvas src(c.srcWidth, c.srcHeight, 0, GetParam());
-      PixelCanvas dst(kDstWidth, kDstHeight, 0, GetParam());
+      PixelCanvas dst(c.dstWidth, c.dstHeight, 0, GetParam());
       FillRandom(src, random);
       FillRandom(dst, random);
       // Every tenth source pixel has the key colour.
       for (int y = 0; y < c.srcHeight; ++y)
         for (int x = (y % 10); x < c.srcWidth; x += 10) src.SetRaw(x, y, 0x00123456);
       std::vector<std::uint32_t> expected, keyed;
-      for (int y = 0; y < kDstHeight; ++y) {
-        for (int x = 0; x < kDstWidth; ++x) {
+      for (int y = 0; y < c.dstHeight; ++y) {
+        for (int x = 0; x < c.dstWidth; ++x) {
           std::uint32_t d = dst.Raw(x, y);
           std::uint32_t k = d;
           int x0, x1, y0, y1;
@@ -177,21 +183,21 @@ TEST_P(StretchReference, BlendsAndTransparentCopiesGiveTheRule) {
           keyed.push_back(k);
         }
       }
-      PixelCanvas copy(kDstWidth, kDstHeight, 0, GetParam());
-      for (int y = 0; y < kDstHeight; ++y)
-        for (int x = 0; x < kDstWidth; ++x) copy.SetRaw(x, y, dst.Raw(x, y));
+      PixelCanvas copy(c.dstWidth, c.dstHeight, 0, GetParam());
+      for (int y = 0; y < c.dstHeight; ++y)
+        for (int x = 0; x < c.dstWidth; ++x) copy.SetRaw(x, y, dst.Raw(x, y));
       AlphaBlend(dst.dc(), c.columns.origin, c.rows.origin, c.columns.extent, c.rows.extent,
                  src.dc(), c.columns.srcOrigin, c.rows.srcOrigin, c.columns.srcExtent,
                  c.rows.srcExtent, blend);
       TransparentBlt(copy.dc(), c.columns.origin, c.rows.origin, c.columns.extent, c.rows.extent,
                      src.dc(), c.columns.srcOrigin, c.rows.srcOrigin, c.columns.srcExtent,
                      c.rows.srcExtent, RGB(0x12, 0x34, 0x56));
-      for (int y = 0; y < kDstHeight; ++y) {
-        for (int x = 0; x < kDstWidth; ++x) {
-          ASSERT_EQ(dst.Raw(x, y), expected[std::size_t(y * kDstWidth + x)])
+      for (int y = 0; y < c.dstHeight; ++y) {
+        for (int x = 0; x < c.dstWidth; ++x) {
+          ASSERT_EQ(dst.Raw(x, y), expected[std::size_t(y * c.dstWidth + x)])
               << c.Describe() << ", alpha " << int(blend.SourceConstantAlpha) << " format "
               << int(blend.AlphaFormat) << " at " << x << "," << y;
-          ASSERT_EQ(copy.Raw(x, y), keyed[std::size_t(y * kDstWidth + x)])
+          ASSERT_EQ(copy.Raw(x, y), keyed[std::size_t(y * c.dstWidth + x)])
               << c.Describe() << ", transparent, at " << x << "," << y;
         }
       }

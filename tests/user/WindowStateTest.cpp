@@ -86,8 +86,7 @@ TEST_F(WindowStateTest, AHiddenWindowShownMaximisedTellsTheBackendOnceItShows) {
   EXPECT_TRUE(IsWindowVisible(hwnd));
   ASSERT_FALSE(backend_.calls.empty());
   EXPECT_EQ(backend_.calls.back(), Show(TopLevelShow::Maximized));
-  EXPECT_EQ(std::count(backend_.calls.begin(), backend_.calls.end(),
-                       Show(TopLevelShow::Maximized)),
+  EXPECT_EQ(std::count(backend_.calls.begin(), backend_.calls.end(), Show(TopLevelShow::Maximized)),
             1);
 }
 

@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "platform/gdi/SystemMetrics.h"
+#include "platform/user/Painting.h"
 #include "platform/user/Rect.h"
 #include "platform/user/SystemParameters.h"
 #include "platform/user/Window.h"
@@ -55,10 +58,16 @@ std::unique_ptr<SdlBackend> SdlBackend::Create() {
   // The click that activates a window reaches it, as WM_MOUSEACTIVATE decides; SDL would drop a
   // click that arrives together with the focus.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  const char* renderer = std::getenv("ZU_SDL_RENDERER");
+  const bool useRenderer = renderer && *renderer && std::string_view(renderer) != "0";
+  // SDL would otherwise back the window surface with a renderer, and so with the GPU driver (a
+  // software OpenGL one on machines without a GPU).
+  if (!useRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   // Characters come from the keys (TranslateMessage), not from an input method.
   SDL_StopTextInput();
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
+  backend->FUseRenderer = useRenderer;
   backend->TakeDisplayMetrics();
   return backend;
 }
@@ -120,20 +129,18 @@ bool SdlBackend::OpenWindow(View& view) {
   view.window = SDL_CreateWindow(frame.title.c_str(), content.left, content.top, Width(content),
                                  Height(content), flags);
   if (!view.window) return false;
-  view.renderer = SDL_CreateRenderer(view.window, -1, 0);
-  if (view.renderer) return true;
+  view.presenter = SdlPresenter::Create(view.window, FUseRenderer);
+  if (view.presenter) return true;
   SDL_DestroyWindow(view.window);
   view.window = nullptr;
   return false;
 }
 
 void SdlBackend::CloseWindow(View& view) {
-  if (view.texture) SDL_DestroyTexture(view.texture);
-  if (view.renderer) SDL_DestroyRenderer(view.renderer);
+  view.presenter.reset();
   if (view.window) SDL_DestroyWindow(view.window);
-  view.texture = nullptr;
-  view.renderer = nullptr;
   view.window = nullptr;
+  view.pending.Clear();
 }
 
 void SdlBackend::CreateTopLevel(HWND hwnd, const TopLevelPlace& place, const TopLevelFrame& frame) {
@@ -141,7 +148,7 @@ void SdlBackend::CreateTopLevel(HWND hwnd, const TopLevelPlace& place, const Top
   View view;
   view.place = place;
   view.frame = frame;
-  if (OpenWindow(view)) FViews[hwnd] = view;
+  if (OpenWindow(view)) FViews[hwnd] = std::move(view);
 }
 
 void SdlBackend::DestroyTopLevel(HWND hwnd) {
@@ -185,6 +192,8 @@ void SdlBackend::FrameTopLevel(HWND hwnd, const TopLevelFrame& frame) {
       return;
     }
     ShowTopLevel(hwnd, show);
+    // The new window's buffer starts empty.
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     return;
   }
   if (frame.title != old.title) SDL_SetWindowTitle(view->window, frame.title.c_str());
@@ -219,7 +228,7 @@ void SdlBackend::ShowTopLevel(HWND hwnd, TopLevelShow show) {
       SDL_MaximizeWindow(view->window);
       break;
   }
-  Render(*view);
+  PresentWhole(*view);
 }
 
 void SdlBackend::Present(HWND hwnd, const gdi::Surface& pixels, const RECT& dirty) {
@@ -229,61 +238,57 @@ void SdlBackend::Present(HWND hwnd, const gdi::Surface& pixels, const RECT& dirt
   const RECT& window = view->place.window;
   RECT content = view->place.content;
   OffsetRect(&content, -window.left, -window.top);
-  content = RECT{std::clamp<LONG>(content.left, 0, pixels.width),
-                 std::clamp<LONG>(content.top, 0, pixels.height),
-                 std::clamp<LONG>(content.right, 0, pixels.width),
-                 std::clamp<LONG>(content.bottom, 0, pixels.height)};
-  const int width = content.right - content.left, height = content.bottom - content.top;
-  if (width <= 0 || height <= 0) return;
+  const RECT whole{0, 0, pixels.width, pixels.height};
+  if (!IntersectRect(&content, &content, &whole)) return;
   RECT area;
-  if (!IntersectRect(&area, &dirty, &content)) area = RECT{};
-  if (!view->texture || view->textureWidth != width || view->textureHeight != height) {
-    if (view->texture) SDL_DestroyTexture(view->texture);
-    // The fourth byte of the window's pixels is not alpha: show every pixel opaque.
-    view->texture = SDL_CreateTexture(view->renderer, SDL_PIXELFORMAT_RGB888,
-                                      SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!view->texture) return;
-    view->textureWidth = width;
-    view->textureHeight = height;
+  if (view->presenter->Fit(content.right - content.left, content.bottom - content.top)) {
     area = content;
+  } else if (!IntersectRect(&area, &dirty, &content)) {
+    return;
   }
-  if (area.left >= area.right || area.top >= area.bottom) return;
-  // SDL wants rows that run downwards; a bottom-up surface goes in one row at a time.
-  const int rows = pixels.stride > 0 ? area.bottom - area.top : 1;
-  for (LONG y = area.top; y < area.bottom; y += rows) {
-    const SDL_Rect r{area.left - content.left, y - content.top, area.right - area.left, rows};
-    SDL_UpdateTexture(view->texture, &r, pixels.Row(y) + area.left,
-                      int(pixels.stride > 0 ? pixels.stride : -pixels.stride));
-  }
-  Render(*view);
+  OffsetRect(&area, -content.left, -content.top);
+  view->presenter->Copy(pixels, POINT{content.left, content.top}, area);
+  view->pending |= gdi::Region(area);
 }
 
-void SdlBackend::Render(View& view) {
-  SDL_SetRenderDrawColor(view.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(view.renderer);
-  if (view.texture) {
-    const SDL_Rect whole{0, 0, view.textureWidth, view.textureHeight};
-    SDL_RenderCopy(view.renderer, view.texture, nullptr, &whole);
-  }
-  SDL_RenderPresent(view.renderer);
+// Past this many rectangles the display gets their bounds in one.
+constexpr std::size_t kMostRectsPerPresent = 32;
+
+void SdlBackend::Present(View& view) {
+  if (view.pending.IsEmpty()) return;
+  if (view.show == TopLevelShow::Hidden || view.show == TopLevelShow::Minimized) return;
+  std::vector<RECT> rects = view.pending.Rects();
+  if (rects.size() > kMostRectsPerPresent) rects = {view.pending.Bounds()};
+  view.pending.Clear();
+  std::vector<SDL_Rect> sdlRects;
+  for (const RECT& r : rects)
+    sdlRects.push_back(SDL_Rect{r.left, r.top, r.right - r.left, r.bottom - r.top});
+  // Without a buffer yet, its first copy brings the whole content anyway.
+  if (!view.presenter->Show(sdlRects)) return;
+  for (const RECT& r : rects)
+    FPresented.pixels += std::uint64_t(r.right - r.left) * std::uint64_t(r.bottom - r.top);
+  ++FPresented.presents;
+  FPresented.rects += rects.size();
+  FPresented.lastRects = std::move(rects);
+}
+
+// The desktop lost what the window showed (it was covered, or shown again).
+void SdlBackend::PresentWhole(View& view) {
+  const RECT& c = view.place.content;
+  view.pending |= gdi::Region(RECT{0, 0, c.right - c.left, c.bottom - c.top});
+  Present(view);
+}
+
+void SdlBackend::PresentPending() {
+  FLastPresent = FClock.Now();
+  for (auto& [hwnd, view] : FViews) Present(view);
 }
 
 std::vector<std::uint32_t> SdlBackend::ReadBack(HWND hwnd, int* width, int* height) {
   View* view = Find(hwnd);
-  if (!view || !view->texture) return {};
-  // The back buffer is undefined after a present: draw the picture again and read it before
-  // presenting.
-  SDL_RenderClear(view->renderer);
-  const SDL_Rect whole{0, 0, view->textureWidth, view->textureHeight};
-  SDL_RenderCopy(view->renderer, view->texture, nullptr, &whole);
-  std::vector<std::uint32_t> pixels(std::size_t(view->textureWidth) * view->textureHeight);
-  const int failed = SDL_RenderReadPixels(view->renderer, &whole, SDL_PIXELFORMAT_ARGB8888,
-                                          pixels.data(), view->textureWidth * 4);
-  SDL_RenderPresent(view->renderer);
-  if (failed) return {};
-  *width = view->textureWidth;
-  *height = view->textureHeight;
-  return pixels;
+  if (!view) return {};
+  Present(*view);
+  return view->presenter->ReadBack(width, height);
 }
 
 void SdlBackend::SetCursorShape(WORD cursorId) {

@@ -6,6 +6,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlKeyMap.h"
 #include "platform/user/Messages.h"
+#include "platform/user/Painting.h"
 #include "platform/user/Window.h"
 
 namespace win::backend {
@@ -95,12 +96,15 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
   if (!view) return;
   switch (event.window.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-      Render(*view);
+      PresentWhole(*view);
       break;
     case SDL_WINDOWEVENT_MOVED:
+      FollowDesktop(hwnd);
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       FollowDesktop(hwnd);
-      if (View* still = Find(hwnd)) Render(*still);
+      // SDL's buffer of the new size starts empty: everything is painted and presented again.
+      RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
       HandleStateEvent(hwnd, *view, TopLevelShow::Minimized);
@@ -174,7 +178,16 @@ void SdlBackend::PollEvents() {
   while (SDL_PollEvent(&event)) Handle(event);
 }
 
+// How long a busy program's changes may wait to be shown.
+constexpr std::uint64_t kLongestPresentDelayMs = 16;
+
+void SdlBackend::PollInput() {
+  PollEvents();
+  if (FClock.Now() - FLastPresent >= kLongestPresentDelayMs) PresentPending();
+}
+
 bool SdlBackend::WaitForInput(std::uint32_t timeout) {
+  PresentPending();
   SDL_Event event;
   const int wait = timeout > std::uint32_t(INT_MAX) ? -1 : int(timeout);
   if (SDL_WaitEventTimeout(&event, wait)) {

@@ -20,7 +20,7 @@ RECT Normalized(const RECT& r) {
 
 PathPoint ToPoint(POINT p) { return {double(p.x), double(p.y)}; }
 POINT Rounded(PathPoint p) {
-  return POINT{LONG(std::floor(p.x + 0.5)), LONG(std::floor(p.y + 0.5))};
+  return POINT{ClampToLong(std::floor(p.x + 0.5)), ClampToLong(std::floor(p.y + 0.5))};
 }
 
 // An ellipse in fill coordinates: with the top-left rule it fills the pixels of the region rule.
@@ -230,7 +230,7 @@ void Path::AddArc(const RECT& box, POINT radial1, POINT radial2, int arcDirectio
   arc.ellipse.Append(arc.start, arc.sweep, figure.points);
 }
 
-Region Path::ToRegion(int fillMode) const {
+Region Path::ToRegion(int fillMode, const RECT& clip) const {
   std::vector<std::vector<PathPoint>> contours;
   std::vector<Region> shapes;
   for (const Figure& f : FFigures) {
@@ -239,20 +239,20 @@ Region Path::ToRegion(int fillMode) const {
         contours.push_back(f.points);
         break;
       case ShapeKind::Ellipse:
-        shapes.push_back(EllipseRegion(f.box));
+        shapes.push_back(EllipseRegion(f.box, clip));
         break;
       case ShapeKind::RoundRect:
-        shapes.push_back(RoundRectRegion(f.box, f.cornerWidth, f.cornerHeight));
+        shapes.push_back(RoundRectRegion(f.box, f.cornerWidth, f.cornerHeight, clip));
         break;
       case ShapeKind::Pie:
-        shapes.push_back(PieRegion(f.box, f.radial1, f.radial2, f.arcDirection));
+        shapes.push_back(PieRegion(f.box, f.radial1, f.radial2, f.arcDirection, clip));
         break;
       case ShapeKind::Chord:
-        shapes.push_back(ChordRegion(f.box, f.radial1, f.radial2, f.arcDirection));
+        shapes.push_back(ChordRegion(f.box, f.radial1, f.radial2, f.arcDirection, clip));
         break;
     }
   }
-  Region result = ScanContours(contours, fillMode);
+  Region result = ScanContours(contours, fillMode, clip);
   for (const Region& shape : shapes) {
     if (fillMode == WINDING)
       result |= shape;
@@ -271,15 +271,15 @@ std::vector<std::vector<PathPoint>> Path::Flatten() const {
   return lines;
 }
 
-Region Path::Stroke(int penWidth) const {
+Region Path::Stroke(int penWidth, const RECT& clip) const {
   const std::vector<std::vector<PathPoint>> lines = Flatten();
-  if (penWidth > 1) return StrokePolylines(lines, penWidth);
+  if (penWidth > 1) return StrokePolylines(lines, penWidth, clip);
   Region result;
   std::vector<POINT> pixels;
   for (const std::vector<PathPoint>& line : lines) {
     pixels.clear();
     for (const PathPoint& p : line) pixels.push_back(Rounded(p));
-    result |= PolylineStroke(pixels, 1);
+    result |= PolylineStroke(pixels, 1, clip);
   }
   return result;
 }

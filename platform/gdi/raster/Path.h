@@ -47,10 +47,11 @@ class Path {
   // An open figure along the arc (Arc, not ArcTo: no line from the current position).
   void AddArc(const RECT& box, POINT radial1, POINT radial2, int arcDirection);
 
-  // Every figure closed and filled together under `fillMode` (ALTERNATE or WINDING).
-  Region ToRegion(int fillMode) const;
+  // Every figure closed and filled together under `fillMode` (ALTERNATE or WINDING); only
+  // within `clip` (see raster/Shapes.h).
+  Region ToRegion(int fillMode, const RECT& clip = kWholePlane) const;
   // The pen's pixels along every figure; open figures are not closed.
-  Region Stroke(int penWidth) const;
+  Region Stroke(int penWidth, const RECT& clip = kWholePlane) const;
   // The figures as polylines, curves flattened; closed figures repeat their first point.
   std::vector<std::vector<PathPoint>> Flatten() const;
 

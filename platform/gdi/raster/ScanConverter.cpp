@@ -46,29 +46,35 @@ std::vector<Edge> BuildEdges(std::span<const std::vector<PathPoint>> contours) {
   return edges;
 }
 
-void AddRowSpans(std::vector<Crossing>& crossings, int fillMode, LONG y, RegionBuilder& out) {
+void AddRowSpans(std::vector<Crossing>& crossings, int fillMode, LONG y, const RECT& clip,
+                 RegionBuilder& out) {
   std::sort(crossings.begin(), crossings.end(),
             [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
   int winding = 0;
   for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
     winding += fillMode == WINDING ? crossings[i].winding : 1;
     const bool inside = fillMode == WINDING ? winding != 0 : (winding % 2) != 0;
-    if (inside) out.AddSpan(y, CeilToRow(crossings[i].x), CeilToRow(crossings[i + 1].x));
+    if (!inside) continue;
+    const LONG first = std::max(CeilToRow(crossings[i].x), clip.left);
+    const LONG end = std::min(CeilToRow(crossings[i + 1].x), clip.right);
+    if (first < end) out.AddSpan(y, first, end);
   }
 }
 
 }  // namespace
 
-Region ScanContours(std::span<const std::vector<PathPoint>> contours, int fillMode) {
+Region ScanContours(std::span<const std::vector<PathPoint>> contours, int fillMode,
+                    const RECT& clip) {
   const std::vector<Edge> edges = BuildEdges(contours);
   RegionBuilder out;
   if (edges.empty()) return out.Finish();
   std::vector<const Edge*> active;
   std::vector<Crossing> crossings;
   std::size_t next = 0;
-  LONG y = edges.front().firstRow;
-  while (next < edges.size() || !active.empty()) {
+  LONG y = std::max(edges.front().firstRow, clip.top);
+  while ((next < edges.size() || !active.empty()) && y < clip.bottom) {
     if (active.empty()) y = std::max(y, edges[next].firstRow);
+    if (y >= clip.bottom) break;
     while (next < edges.size() && edges[next].firstRow <= y) active.push_back(&edges[next++]);
     std::erase_if(active, [y](const Edge* e) { return e->endRow <= y; });
     if (active.empty()) continue;
@@ -79,14 +85,14 @@ Region ScanContours(std::span<const std::vector<PathPoint>> contours, int fillMo
       until = std::min(until, e->endRow);
       allVertical = allVertical && e->Vertical();
     }
-    const LONG rows = allVertical ? until : y + 1;
+    const LONG rows = allVertical ? std::min(until, clip.bottom) : y + 1;
     crossings.clear();
     for (const Edge* e : active) crossings.push_back({e->XAt(y), e->winding});
     if (rows == y + 1) {
-      AddRowSpans(crossings, fillMode, y, out);
+      AddRowSpans(crossings, fillMode, y, clip, out);
     } else {
       RegionBuilder band;
-      AddRowSpans(crossings, fillMode, y, band);
+      AddRowSpans(crossings, fillMode, y, clip, band);
       const Region row = band.Finish();
       if (!row.IsEmpty()) out.AddBand(y, rows, row.Band(0).spans);
     }

@@ -10,7 +10,9 @@
 
 namespace win::gdi {
 
-// Each contour is closed implicitly (its last point joins its first).
-Region ScanContours(std::span<const std::vector<PathPoint>> contours, int fillMode);
+// Each contour is closed implicitly (its last point joins its first). Only the rows and columns
+// of `clip` are filled.
+Region ScanContours(std::span<const std::vector<PathPoint>> contours, int fillMode,
+                    const RECT& clip = kWholePlane);
 
 }  // namespace win::gdi

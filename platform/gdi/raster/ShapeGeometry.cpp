@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/rtl/Saturate.h"
+
 namespace win::gdi {
 namespace {
 
@@ -55,31 +57,51 @@ PixelInterval PixelRoundRect::Row(LONG y) const {
   return Intersect(row, whole);
 }
 
-Region PixelRoundRect::ToRegion(LONG firstRow, LONG lastRow) const {
+Region PixelRoundRect::ToRegion(const RECT& clip) const {
   RegionBuilder builder;
   if (Empty()) return builder.Finish();
-  firstRow = std::max(firstRow, top);
-  lastRow = std::min(lastRow, bottom);
+  const std::int64_t first = std::max(top, clip.top);
+  const std::int64_t last = std::min<std::int64_t>(bottom, std::int64_t(clip.bottom) - 1);
   // Rows between the corners are the full width: one band.
-  const LONG middleTop = LONG(std::ceil(top + ry));
-  const LONG middleBottom = std::min(LONG(std::floor(bottom - ry)), lastRow);
-  for (LONG y = firstRow; y <= lastRow; ++y) {
+  const double middleTop = std::ceil(top + ry), middleBottom = std::floor(bottom - ry);
+  RegionSpan span;
+  for (std::int64_t y = first; y <= last; ++y) {
     if (y >= middleTop && y <= middleBottom) {
-      const RegionSpan span{left, right + 1};
-      builder.AddBand(y, middleBottom + 1, std::span(&span, 1));
-      y = middleBottom;
+      const std::int64_t bandEnd = std::min<std::int64_t>(std::int64_t(middleBottom), last);
+      if (ClipSpan({left, right}, clip, span)) {
+        builder.AddBand(LONG(y), LONG(bandEnd + 1), std::span(&span, 1));
+      }
+      y = bandEnd;
       continue;
     }
-    const PixelInterval row = Row(y);
-    if (!row.Empty()) builder.AddSpan(y, LONG(row.first), LONG(row.last + 1));
+    if (ClipSpan(Row(LONG(y)), clip, span)) builder.AddSpan(LONG(y), span.left, span.right);
   }
   return builder.Finish();
+}
+
+LONG ClampToLong(double value) {
+  constexpr double lo = std::numeric_limits<LONG>::min(), hi = std::numeric_limits<LONG>::max();
+  if (std::isnan(value)) return 0;
+  return LONG(std::clamp(value, lo, hi));
+}
+
+RECT Grown(const RECT& box, std::int64_t by) {
+  return RECT{vcl::ClampToInteger(box.left - by), vcl::ClampToInteger(box.top - by),
+              vcl::ClampToInteger(box.right + by), vcl::ClampToInteger(box.bottom + by)};
+}
+
+bool ClipSpan(PixelInterval span, const RECT& clip, RegionSpan& out) {
+  const std::int64_t first = std::max<std::int64_t>(span.first, clip.left);
+  const std::int64_t end = std::min<std::int64_t>(span.last + 1, clip.right);
+  if (first >= end) return false;
+  out = RegionSpan{LONG(first), LONG(end)};
+  return true;
 }
 
 PixelRoundRect RoundRectOfBox(const RECT& box, int cornerWidth, int cornerHeight) {
   const LONG l = std::min(box.left, box.right), r = std::max(box.left, box.right);
   const LONG t = std::min(box.top, box.bottom), b = std::max(box.top, box.bottom);
-  PixelRoundRect shape{l, t, r - 2, b - 2, 0, 0};
+  PixelRoundRect shape{l, t, vcl::SubtractSaturated(r, 2), vcl::SubtractSaturated(b, 2), 0, 0};
   if (shape.Empty()) return shape;
   const std::int64_t width = std::int64_t(r) - l - 1, height = std::int64_t(b) - t - 1;
   const std::int64_t cw = std::min<std::int64_t>(std::abs(std::int64_t(cornerWidth)), width);

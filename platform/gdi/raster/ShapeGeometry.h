@@ -30,10 +30,17 @@ struct PixelRoundRect {
 
   bool Empty() const { return left > right || top > bottom; }
   PixelInterval Row(LONG y) const;
-  Region ToRegion() const { return ToRegion(top, bottom); }
-  // The shape's pixels in rows firstRow .. lastRow only.
-  Region ToRegion(LONG firstRow, LONG lastRow) const;
+  // The pixels within `clip`; costs the clip's rows, not the shape's.
+  Region ToRegion(const RECT& clip) const;
 };
+
+// A computed coordinate as a LONG, clamped to the range (NaN gives 0).
+LONG ClampToLong(double value);
+// The box grown by `by` on every side (shrunk for a negative `by`), within the coordinate range.
+RECT Grown(const RECT& box, std::int64_t by);
+// The part of `span` (a row's pixels [first, last]) inside the columns of `clip`, as the
+// half-open span a region holds; false when nothing is left.
+bool ClipSpan(PixelInterval span, const RECT& clip, RegionSpan& out);
 
 // The region rule: (L, T, R, B) covers columns L .. R - 2 and rows T .. B - 2.
 PixelRoundRect RoundRectOfBox(const RECT& box, int cornerWidth, int cornerHeight);

@@ -8,13 +8,11 @@
 #include "platform/gdi/raster/ScanConverter.h"
 #include "platform/gdi/raster/ShapeGeometry.h"
 #include "platform/gdi/raster/Stroke.h"
+#include "platform/rtl/Saturate.h"
 
 namespace win::gdi {
 namespace {
 
-// The ends of a row window that leaves every row in.
-constexpr LONG kTopmostRow = -0x7FFFFFFF;
-constexpr LONG kBottommostRow = 0x7FFFFFFF;
 
 RECT Normalized(const RECT& r) {
   return RECT{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
@@ -43,23 +41,34 @@ std::pair<LONG, LONG> SectorRows(const PixelRoundRect& ellipse, const Sector& se
           std::min(ellipse.bottom, LONG(std::ceil(hi)) + 1)};
 }
 
-// The ellipse's pixels that also lie in the sector (and in rows firstRow .. lastRow).
-Region EllipseSectorRegion(const PixelRoundRect& ellipse, const Sector& sector,
-                           LONG firstRow = kTopmostRow, LONG lastRow = kBottommostRow) {
+// The columns of the clip as a row's inclusive interval, for narrowing rows before they are
+// walked.
+PixelInterval Columns(const RECT& clip) { return {clip.left, std::int64_t(clip.right) - 1}; }
+
+PixelInterval Intersect(PixelInterval a, PixelInterval b) {
+  return {std::max(a.first, b.first), std::min(a.last, b.last)};
+}
+
+// The ellipse's pixels that also lie in the sector.
+Region EllipseSectorRegion(const PixelRoundRect& ellipse, const Sector& sector, const RECT& clip) {
   RegionBuilder builder;
   std::vector<PixelInterval> parts;
   const auto [first, last] = SectorRows(ellipse, sector);
-  for (LONG y = std::max(first, firstRow); y <= std::min(last, lastRow); ++y) {
-    sector.Row(y, ellipse.Row(y), parts);
-    for (const PixelInterval& p : parts) builder.AddSpan(y, LONG(p.first), LONG(p.last + 1));
+  const std::int64_t end = std::min<std::int64_t>(last, std::int64_t(clip.bottom) - 1);
+  for (std::int64_t y = std::max(first, clip.top); y <= end; ++y) {
+    sector.Row(LONG(y), Intersect(ellipse.Row(LONG(y)), Columns(clip)), parts);
+    RegionSpan span;
+    for (const PixelInterval& p : parts) {
+      if (ClipSpan(p, clip, span)) builder.AddSpan(LONG(y), span.left, span.right);
+    }
   }
   return builder.Finish();
 }
 
 // The ellipse's pixels on the arc's side of the chord from radial 1's point to radial 2's.
 Region EllipseChordRegion(const PixelRoundRect& ellipse, POINT radial1, POINT radial2,
-                          int arcDirection) {
-  if (radial1 == radial2) return ellipse.ToRegion();
+                          int arcDirection, const RECT& clip) {
+  if (radial1 == radial2) return ellipse.ToRegion(clip);
   const double cx = CentreX(ellipse), cy = CentreY(ellipse);
   PathPoint a = RadialPoint(cx, cy, ellipse.rx, ellipse.ry, radial1);
   PathPoint b = RadialPoint(cx, cy, ellipse.rx, ellipse.ry, radial2);
@@ -67,8 +76,9 @@ Region EllipseChordRegion(const PixelRoundRect& ellipse, POINT radial1, POINT ra
   // Counter-clockwise on the screen from a to b, the arc lies left of a->b (y pointing down).
   const double ex = b.x - a.x, ey = b.y - a.y;
   RegionBuilder builder;
-  for (LONG y = ellipse.top; y <= ellipse.bottom; ++y) {
-    const PixelInterval row = ellipse.Row(y);
+  const std::int64_t end = std::min<std::int64_t>(ellipse.bottom, std::int64_t(clip.bottom) - 1);
+  for (std::int64_t y = std::max(ellipse.top, clip.top); y <= end; ++y) {
+    const PixelInterval row = Intersect(ellipse.Row(LONG(y)), Columns(clip));
     if (row.Empty()) continue;
     auto onArcSide = [&](std::int64_t x) { return ex * (y - a.y) - ey * (double(x) - a.x) >= 0; };
     // The side is a half-plane: walk in from whichever end lies on it.
@@ -91,7 +101,7 @@ Region EllipseChordRegion(const PixelRoundRect& ellipse, POINT radial1, POINT ra
         first = k;
       }
     }
-    if (first <= last) builder.AddSpan(y, LONG(first), LONG(last + 1));
+    if (first <= last) builder.AddSpan(LONG(y), LONG(first), LONG(last + 1));
   }
   return builder.Finish();
 }
@@ -100,41 +110,45 @@ Region EllipseChordRegion(const PixelRoundRect& ellipse, POINT radial1, POINT ra
 // inside frames, grown outwards by half the pen otherwise.
 RECT OuterBox(const RECT& box, const StrokeShape& pen) {
   const RECT r = Normalized(box);
-  const int w = std::max(pen.width, 1);
-  const LONG out = pen.insideFrame ? 0 : w / 2, outFar = pen.insideFrame ? 0 : (w - 1) / 2;
-  return RECT{r.left - out, r.top - out, r.right + 1 + outFar, r.bottom + 1 + outFar};
-}
-
-RECT Shrunk(const RECT& r, int by) {
-  return RECT{r.left + by, r.top + by, r.right - by, r.bottom - by};
+  const std::int64_t w = std::max(pen.width, 1);
+  const std::int64_t out = pen.insideFrame ? 0 : w / 2, outFar = pen.insideFrame ? 0 : (w - 1) / 2;
+  return RECT{vcl::ClampToInteger(r.left - out), vcl::ClampToInteger(r.top - out),
+              vcl::ClampToInteger(r.right + 1 + outFar),
+              vcl::ClampToInteger(r.bottom + 1 + outFar)};
 }
 
 bool HasRoom(const RECT& r, LONG rule) {
-  return r.right - r.left > rule && r.bottom - r.top > rule;
+  return std::int64_t(r.right) - r.left > rule && std::int64_t(r.bottom) - r.top > rule;
 }
 
-// The outline's pixels in rows firstRow .. lastRow (all rows by default).
+int ClampToInt(std::int64_t value) { return vcl::ClampToInteger(value); }
+
+// How much the outer box's corner ellipse grows beyond the shape's.
+std::int64_t CornerGrowth(const RECT& box, const RECT& outer) {
+  const RECT r = Normalized(box);
+  return (std::int64_t(outer.right) - outer.left) - (std::int64_t(r.right) - r.left) - 1;
+}
+
 Region Ring(const RECT& box, int cornerWidth, int cornerHeight, const StrokeShape& pen,
-            LONG firstRow = kTopmostRow, LONG lastRow = kBottommostRow) {
-  const int w = std::max(pen.width, 1);
+            const RECT& clip) {
+  const std::int64_t w = std::max(pen.width, 1);
   const RECT outer = OuterBox(box, pen);
-  const int grow =
-      int((outer.right - outer.left) - (Normalized(box).right - Normalized(box).left) - 1);
+  const std::int64_t grow = CornerGrowth(box, outer);
   Region ring =
-      RoundRectOfBox(outer, cornerWidth + grow, cornerHeight + grow).ToRegion(firstRow, lastRow);
-  const RECT inner = Shrunk(outer, w);
+      RoundRectOfBox(outer, ClampToInt(cornerWidth + grow), ClampToInt(cornerHeight + grow))
+          .ToRegion(clip);
+  const RECT inner = Grown(outer, -w);
   if (HasRoom(inner, 1)) {
-    ring -= RoundRectOfBox(inner, std::max(0, cornerWidth + grow - 2 * w),
-                           std::max(0, cornerHeight + grow - 2 * w))
-                .ToRegion(firstRow, lastRow);
+    ring -= RoundRectOfBox(inner, ClampToInt(std::max<std::int64_t>(0, cornerWidth + grow - 2 * w)),
+                           ClampToInt(std::max<std::int64_t>(0, cornerHeight + grow - 2 * w)))
+                .ToRegion(clip);
   }
   return ring;
 }
 
-constexpr int kWholeEllipse = 1 << 30;
-
-Region EllipseRing(const RECT& box, const StrokeShape& pen) {
-  return Ring(box, kWholeEllipse, kWholeEllipse, pen);
+Region EllipseRing(const RECT& box, const StrokeShape& pen, const RECT& clip) {
+  constexpr int kWhole = 1 << 30;
+  return Ring(box, kWhole, kWhole, pen, clip);
 }
 
 // The centre line of an outline: the ellipse through the pixel centres of the 1-pixel outline.
@@ -147,7 +161,8 @@ struct ArcFrame {
 ArcFrame OutlineFrame(const RECT& box, POINT radial1, POINT radial2, int arcDirection) {
   const RECT r = Normalized(box);
   ArcFrame frame;
-  frame.ellipse = EllipseOfBox(RECT{r.left, r.top, r.right + 1, r.bottom + 1});
+  frame.ellipse = EllipseOfBox(
+      RECT{r.left, r.top, vcl::AddSaturated(r.right, 1), vcl::AddSaturated(r.bottom, 1)});
   frame.cx = CentreX(frame.ellipse);
   frame.cy = CentreY(frame.ellipse);
   const PixelRoundRect& e = frame.ellipse;
@@ -158,52 +173,59 @@ ArcFrame OutlineFrame(const RECT& box, POINT radial1, POINT radial2, int arcDire
 }
 
 POINT Rounded(PathPoint p) {
-  return POINT{LONG(std::floor(p.x + 0.5)), LONG(std::floor(p.y + 0.5))};
+  return POINT{ClampToLong(std::floor(p.x + 0.5)), ClampToLong(std::floor(p.y + 0.5))};
 }
 
-Region SegmentsStroke(std::vector<PathPoint> points, int penWidth) {
-  if (penWidth > 1) return StrokePolylines(std::span(&points, 1), penWidth);
+Region SegmentsStroke(std::vector<PathPoint> points, int penWidth, const RECT& clip) {
+  if (penWidth > 1) return StrokePolylines(std::span(&points, 1), penWidth, clip);
   std::vector<POINT> pixels;
   for (const PathPoint& p : points) pixels.push_back(Rounded(p));
-  return PolylineStroke(pixels, 1);
+  return PolylineStroke(pixels, 1, clip);
 }
 
 // The rows an arc's outline can reach: those between its end points, from the ellipse's top or
 // down to its bottom where the arc passes them, and as far again as the pen reaches, so a short
 // arc costs its own rows rather than the whole ring's.
-std::pair<LONG, LONG> ArcRows(const ArcFrame& frame, const Sector& sector, int penWidth) {
-  const LONG reach = std::max(penWidth, 1) + 2;
+std::pair<std::int64_t, std::int64_t> ArcRows(const ArcFrame& frame, const Sector& sector,
+                                              int penWidth) {
+  const std::int64_t reach = std::int64_t(std::max(penWidth, 1)) + 2;
   const double far = 4.0 * (double(frame.ellipse.bottom) - frame.ellipse.top + 2);
-  const LONG first = sector.Contains(frame.cx, frame.cy - far)
-                         ? frame.ellipse.top
-                         : LONG(std::floor(std::min(frame.start.y, frame.end.y)));
-  const LONG last = sector.Contains(frame.cx, frame.cy + far)
-                        ? frame.ellipse.bottom
-                        : LONG(std::ceil(std::max(frame.start.y, frame.end.y)));
+  const std::int64_t first = sector.Contains(frame.cx, frame.cy - far)
+                                 ? frame.ellipse.top
+                                 : ClampToLong(std::floor(std::min(frame.start.y, frame.end.y)));
+  const std::int64_t last = sector.Contains(frame.cx, frame.cy + far)
+                                ? frame.ellipse.bottom
+                                : ClampToLong(std::ceil(std::max(frame.start.y, frame.end.y)));
   return {first - reach, last + reach};
 }
 
 Region ArcOnly(const RECT& box, POINT radial1, POINT radial2, int arcDirection,
-               const StrokeShape& pen) {
-  if (radial1 == radial2) return EllipseRing(box, pen);
+               const StrokeShape& pen, const RECT& clip) {
+  if (radial1 == radial2) return EllipseRing(box, pen, clip);
   const ArcFrame frame = OutlineFrame(box, radial1, radial2, arcDirection);
   const Sector sector = MakeSector(frame.cx, frame.cy, radial1, radial2, arcDirection);
+  // Only the rows the arc reaches are walked, so a pie's slices cost their own rows.
   const auto [firstRow, lastRow] = ArcRows(frame, sector, pen.width);
-  Region ring = Ring(box, kWholeEllipse, kWholeEllipse, pen, firstRow, lastRow);
+  RECT rows = clip;
+  rows.top = vcl::ClampToInteger(std::max<std::int64_t>(clip.top, firstRow));
+  rows.bottom = vcl::ClampToInteger(std::min<std::int64_t>(clip.bottom, lastRow + 1));
+  if (rows.top >= rows.bottom) return RegionBuilder().Finish();
+  Region ring = EllipseRing(box, pen, rows);
   if (ring.IsEmpty()) return ring;
   const RECT outer = OuterBox(box, pen);
   PixelRoundRect whole{outer.left, outer.top, outer.right - 2, outer.bottom - 2, 0, 0};
-  return ring & EllipseSectorRegion(whole, sector, firstRow, lastRow);
+  return ring & EllipseSectorRegion(whole, sector, rows);
 }
 
 }  // namespace
 
-Region PolygonRegion(std::span<const POINT> points, int fillMode) {
+Region PolygonRegion(std::span<const POINT> points, int fillMode, const RECT& clip) {
   const INT count = INT(points.size());
-  return PolyPolygonRegion(points, std::span(&count, 1), fillMode);
+  return PolyPolygonRegion(points, std::span(&count, 1), fillMode, clip);
 }
 
-Region PolyPolygonRegion(std::span<const POINT> points, std::span<const INT> counts, int fillMode) {
+Region PolyPolygonRegion(std::span<const POINT> points, std::span<const INT> counts, int fillMode,
+                         const RECT& clip) {
   std::vector<std::vector<PathPoint>> contours;
   std::size_t at = 0;
   for (INT count : counts) {
@@ -212,107 +234,177 @@ Region PolyPolygonRegion(std::span<const POINT> points, std::span<const INT> cou
     for (INT i = 0; i < count; ++i, ++at)
       contour.push_back({double(points[at].x), double(points[at].y)});
   }
-  return ScanContours(contours, fillMode);
+  return ScanContours(contours, fillMode, clip);
 }
 
-Region EllipseRegion(const RECT& box) { return EllipseOfBox(box).ToRegion(); }
+Region EllipseRegion(const RECT& box, const RECT& clip) { return EllipseOfBox(box).ToRegion(clip); }
 
-Region RoundRectRegion(const RECT& box, int cornerWidth, int cornerHeight) {
-  return RoundRectOfBox(box, cornerWidth, cornerHeight).ToRegion();
+Region RoundRectRegion(const RECT& box, int cornerWidth, int cornerHeight, const RECT& clip) {
+  return RoundRectOfBox(box, cornerWidth, cornerHeight).ToRegion(clip);
 }
 
-Region PieRegion(const RECT& box, POINT radial1, POINT radial2, int arcDirection) {
+Region PieRegion(const RECT& box, POINT radial1, POINT radial2, int arcDirection,
+                 const RECT& clip) {
   const PixelRoundRect ellipse = EllipseOfBox(box);
   if (ellipse.Empty()) return Region();
   return EllipseSectorRegion(
-      ellipse, MakeSector(CentreX(ellipse), CentreY(ellipse), radial1, radial2, arcDirection));
+      ellipse, MakeSector(CentreX(ellipse), CentreY(ellipse), radial1, radial2, arcDirection),
+      clip);
 }
 
-Region ChordRegion(const RECT& box, POINT radial1, POINT radial2, int arcDirection) {
+Region ChordRegion(const RECT& box, POINT radial1, POINT radial2, int arcDirection,
+                   const RECT& clip) {
   const PixelRoundRect ellipse = EllipseOfBox(box);
   if (ellipse.Empty()) return Region();
-  return EllipseChordRegion(ellipse, radial1, radial2, arcDirection);
+  return EllipseChordRegion(ellipse, radial1, radial2, arcDirection, clip);
 }
 
-Region RectangleOutline(const RECT& box, const StrokeShape& pen) {
+Region RectangleOutline(const RECT& box, const StrokeShape& pen, const RECT& clip) {
   const RECT r = Normalized(box);
-  const int w = std::max(pen.width, 1);
-  const LONG out = pen.insideFrame ? 0 : w / 2, outFar = pen.insideFrame ? 0 : (w - 1) / 2;
-  const RECT outer{r.left - out, r.top - out, r.right + outFar, r.bottom + outFar};
-  return Region(outer) - Region(Shrunk(outer, w));
+  const std::int64_t w = std::max(pen.width, 1);
+  const std::int64_t out = pen.insideFrame ? 0 : w / 2, outFar = pen.insideFrame ? 0 : (w - 1) / 2;
+  // Edges beyond the clip are moved to just outside it: the visible frame stays the same.
+  const RECT near = Grown(clip, 1);
+  const auto inNear = [&](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+    return RECT{LONG(std::clamp<std::int64_t>(l, near.left, near.right)),
+                LONG(std::clamp<std::int64_t>(t, near.top, near.bottom)),
+                LONG(std::clamp<std::int64_t>(r, near.left, near.right)),
+                LONG(std::clamp<std::int64_t>(b, near.top, near.bottom))};
+  };
+  const std::int64_t left = std::int64_t(r.left) - out, top = std::int64_t(r.top) - out;
+  const std::int64_t right = std::int64_t(r.right) + outFar;
+  const std::int64_t bottom = std::int64_t(r.bottom) + outFar;
+  const Region outer(inNear(left, top, right, bottom));
+  if (right - left <= 2 * w || bottom - top <= 2 * w) return outer;
+  return outer - Region(inNear(left + w, top + w, right - w, bottom - w));
 }
 
-Region EllipseOutline(const RECT& box, const StrokeShape& pen) { return EllipseRing(box, pen); }
+Region EllipseOutline(const RECT& box, const StrokeShape& pen, const RECT& clip) {
+  return EllipseRing(box, pen, clip);
+}
 
-Region RoundRectOutline(const RECT& box, int cornerWidth, int cornerHeight,
-                        const StrokeShape& pen) {
-  return Ring(box, std::abs(cornerWidth), std::abs(cornerHeight), pen);
+Region RoundRectOutline(const RECT& box, int cornerWidth, int cornerHeight, const StrokeShape& pen,
+                        const RECT& clip) {
+  return Ring(box, ClampToInt(std::abs(std::int64_t(cornerWidth))),
+              ClampToInt(std::abs(std::int64_t(cornerHeight))), pen, clip);
 }
 
 Region ArcOutline(const RECT& box, POINT radial1, POINT radial2, int arcDirection,
-                  const StrokeShape& pen) {
-  return ArcOnly(box, radial1, radial2, arcDirection, pen);
+                  const StrokeShape& pen, const RECT& clip) {
+  return ArcOnly(box, radial1, radial2, arcDirection, pen, clip);
 }
 
 Region PieOutline(const RECT& box, POINT radial1, POINT radial2, int arcDirection,
-                  const StrokeShape& pen) {
-  Region outline = ArcOnly(box, radial1, radial2, arcDirection, pen);
+                  const StrokeShape& pen, const RECT& clip) {
+  Region outline = ArcOnly(box, radial1, radial2, arcDirection, pen, clip);
   if (radial1 == radial2) return outline;
   const ArcFrame frame = OutlineFrame(box, radial1, radial2, arcDirection);
   const PathPoint centre{frame.cx, frame.cy};
-  return outline | SegmentsStroke({frame.end, centre, frame.start}, pen.width);
+  return outline | SegmentsStroke({frame.end, centre, frame.start}, pen.width, clip);
 }
 
 Region ChordOutline(const RECT& box, POINT radial1, POINT radial2, int arcDirection,
-                    const StrokeShape& pen) {
-  Region outline = ArcOnly(box, radial1, radial2, arcDirection, pen);
+                    const StrokeShape& pen, const RECT& clip) {
+  Region outline = ArcOnly(box, radial1, radial2, arcDirection, pen, clip);
   if (radial1 == radial2) return outline;
   const ArcFrame frame = OutlineFrame(box, radial1, radial2, arcDirection);
-  return outline | SegmentsStroke({frame.end, frame.start}, pen.width);
+  return outline | SegmentsStroke({frame.end, frame.start}, pen.width, clip);
 }
 
-Region EllipseInsideOutline(const RECT& box, const StrokeShape& pen) {
-  return EllipseRegion(OuterBox(box, pen)) - EllipseOutline(box, pen);
+Region EllipseInsideOutline(const RECT& box, const StrokeShape& pen, const RECT& clip) {
+  return EllipseRegion(OuterBox(box, pen), clip) - EllipseOutline(box, pen, clip);
 }
 
 Region RoundRectInsideOutline(const RECT& box, int cornerWidth, int cornerHeight,
-                              const StrokeShape& pen) {
+                              const StrokeShape& pen, const RECT& clip) {
   const RECT outer = OuterBox(box, pen);
-  const int grow =
-      int((outer.right - outer.left) - (Normalized(box).right - Normalized(box).left) - 1);
-  return RoundRectRegion(outer, std::abs(cornerWidth) + grow, std::abs(cornerHeight) + grow) -
-         RoundRectOutline(box, cornerWidth, cornerHeight, pen);
+  const std::int64_t grow = CornerGrowth(box, outer);
+  return RoundRectRegion(outer, ClampToInt(std::abs(std::int64_t(cornerWidth)) + grow),
+                         ClampToInt(std::abs(std::int64_t(cornerHeight)) + grow), clip) -
+         RoundRectOutline(box, cornerWidth, cornerHeight, pen, clip);
 }
 
 Region PieInsideOutline(const RECT& box, POINT radial1, POINT radial2, int arcDirection,
-                        const StrokeShape& pen) {
-  return PieRegion(OuterBox(box, pen), radial1, radial2, arcDirection) -
-         PieOutline(box, radial1, radial2, arcDirection, pen);
+                        const StrokeShape& pen, const RECT& clip) {
+  return PieRegion(OuterBox(box, pen), radial1, radial2, arcDirection, clip) -
+         PieOutline(box, radial1, radial2, arcDirection, pen, clip);
 }
 
 Region ChordInsideOutline(const RECT& box, POINT radial1, POINT radial2, int arcDirection,
-                          const StrokeShape& pen) {
-  return ChordRegion(OuterBox(box, pen), radial1, radial2, arcDirection) -
-         ChordOutline(box, radial1, radial2, arcDirection, pen);
+                          const StrokeShape& pen, const RECT& clip) {
+  return ChordRegion(OuterBox(box, pen), radial1, radial2, arcDirection, clip) -
+         ChordOutline(box, radial1, radial2, arcDirection, pen, clip);
 }
 
-std::vector<POINT> CosmeticLinePoints(POINT from, POINT to) {
-  const std::int64_t dx = std::int64_t(to.x) - from.x, dy = std::int64_t(to.y) - from.y;
-  const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
-  std::vector<POINT> points;
-  points.reserve(std::size_t(steps));
-  // Minor offset at step i: i * d / steps rounded to nearest, halves away from the start.
-  auto minor = [steps](std::int64_t i, std::int64_t d) {
-    const std::int64_t twice = 2 * i * std::abs(d) + steps;
-    const std::int64_t magnitude = twice / (2 * steps);
-    return d < 0 ? -magnitude : magnitude;
+// ---- Lines ----
+
+CosmeticLineSteps::CosmeticLineSteps(POINT from, POINT to)
+    : FFrom(from),
+      FDx(std::int64_t(to.x) - from.x),
+      FDy(std::int64_t(to.y) - from.y),
+      FSteps(std::max(std::abs(FDx), std::abs(FDy))),
+      FXMajor(std::abs(FDx) >= std::abs(FDy)) {}
+
+// The offset along the shorter axis at a step: step * d / steps rounded to nearest, halves away
+// from the start.
+std::int64_t CosmeticLineSteps::Minor(std::int64_t step) const {
+  const std::int64_t d = FXMajor ? FDy : FDx;
+  const std::int64_t twice = 2 * step * std::abs(d) + FSteps;
+  const std::int64_t magnitude = twice / (2 * FSteps);
+  return d < 0 ? -magnitude : magnitude;
+}
+
+POINT CosmeticLineSteps::At(std::int64_t step) const {
+  const std::int64_t ox = FXMajor ? (FDx < 0 ? -step : step) : Minor(step);
+  const std::int64_t oy = FXMajor ? Minor(step) : (FDy < 0 ? -step : step);
+  return POINT{LONG(FFrom.x + ox), LONG(FFrom.y + oy)};
+}
+
+std::pair<std::int64_t, std::int64_t> CosmeticLineSteps::Within(const RECT& clip) const {
+  // Along the longer axis the steps inside the clip follow directly.
+  const std::int64_t major = FXMajor ? FDx : FDy;
+  const std::int64_t start = FXMajor ? FFrom.x : FFrom.y;
+  const std::int64_t low = FXMajor ? clip.left : clip.top;
+  const std::int64_t high = FXMajor ? clip.right : clip.bottom;  // excluded
+  std::int64_t first = major >= 0 ? low - start : start - (high - 1);
+  std::int64_t last = major >= 0 ? high - start : start - low + 1;
+  first = std::max<std::int64_t>(first, 0);
+  last = std::min(last, FSteps);
+  if (first >= last) return {0, 0};
+  // Along the shorter one the coordinate moves monotonically: bisect for its ends.
+  const std::int64_t minorLow = FXMajor ? clip.top : clip.left;
+  const std::int64_t minorHigh = FXMajor ? clip.bottom : clip.right;
+  const std::int64_t minorStart = FXMajor ? FFrom.y : FFrom.x;
+  const bool rising = (FXMajor ? FDy : FDx) >= 0;
+  const auto coordinate = [&](std::int64_t step) { return minorStart + Minor(step); };
+  // The first step whose coordinate has reached the clip (or, falling, has come below its end).
+  const auto firstWhere = [&](std::int64_t lo, std::int64_t hi, auto&& reached) {
+    while (lo < hi) {
+      const std::int64_t mid = lo + (hi - lo) / 2;
+      if (reached(coordinate(mid))) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    return lo;
   };
-  for (std::int64_t i = 0; i < steps; ++i) {
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
-    const std::int64_t ox = xMajor ? (dx < 0 ? -i : i) : minor(i, dx);
-    const std::int64_t oy = xMajor ? minor(i, dy) : (dy < 0 ? -i : i);
-    points.push_back(POINT{LONG(from.x + ox), LONG(from.y + oy)});
+  if (rising) {
+    first = firstWhere(first, last, [&](std::int64_t c) { return c >= minorLow; });
+    last = firstWhere(first, last, [&](std::int64_t c) { return c >= minorHigh; });
+  } else {
+    first = firstWhere(first, last, [&](std::int64_t c) { return c < minorHigh; });
+    last = firstWhere(first, last, [&](std::int64_t c) { return c < minorLow; });
   }
+  return {first, last};
+}
+
+std::vector<POINT> CosmeticLinePoints(POINT from, POINT to, const RECT& clip) {
+  const CosmeticLineSteps line(from, to);
+  const auto [first, last] = line.Within(clip);
+  std::vector<POINT> points;
+  points.reserve(std::size_t(last - first));
+  for (std::int64_t i = first; i < last; ++i) points.push_back(line.At(i));
   return points;
 }
 
@@ -328,47 +420,49 @@ Region PointsRegion(std::vector<POINT> points) {
 
 // The pixels of a horizontal or vertical cosmetic line, end point excluded, as one rectangle; the
 // same pixels CosmeticLinePoints gives, without listing them.
-std::optional<Region> AxisAlignedLine(POINT from, POINT to) {
-  if (from.y == to.y) {
-    const LONG left = from.x <= to.x ? from.x : to.x + 1;
-    const LONG right = from.x <= to.x ? to.x : from.x + 1;
-    return Region(RECT{left, from.y, right, from.y + 1});
+std::optional<Region> AxisAlignedLine(POINT from, POINT to, const RECT& clip) {
+  const auto clipped = [&](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+    return Region(RECT{LONG(std::clamp<std::int64_t>(l, clip.left, clip.right)),
+                       LONG(std::clamp<std::int64_t>(t, clip.top, clip.bottom)),
+                       LONG(std::clamp<std::int64_t>(r, clip.left, clip.right)),
+                       LONG(std::clamp<std::int64_t>(b, clip.top, clip.bottom))});
+  };
+  const std::int64_t fx = from.x, fy = from.y, tx = to.x, ty = to.y;
+  if (fy == ty) {
+    if (fx == tx) return Region();
+    return fx <= tx ? clipped(fx, fy, tx, fy + 1) : clipped(tx + 1, fy, fx + 1, fy + 1);
   }
-  if (from.x == to.x) {
-    const LONG top = from.y <= to.y ? from.y : to.y + 1;
-    const LONG bottom = from.y <= to.y ? to.y : from.y + 1;
-    return Region(RECT{from.x, top, from.x + 1, bottom});
-  }
+  if (fx == tx) return fy <= ty ? clipped(fx, fy, fx + 1, ty) : clipped(fx, ty + 1, fx + 1, fy + 1);
   return std::nullopt;
 }
 
 }  // namespace
 
-Region CosmeticLine(POINT from, POINT to) {
-  if (std::optional<Region> straight = AxisAlignedLine(from, to)) return *straight;
-  return PointsRegion(CosmeticLinePoints(from, to));
+Region CosmeticLine(POINT from, POINT to, const RECT& clip) {
+  if (std::optional<Region> straight = AxisAlignedLine(from, to, clip)) return *straight;
+  return PointsRegion(CosmeticLinePoints(from, to, clip));
 }
 
-Region PolylineStroke(std::span<const POINT> points, int penWidth) {
+Region PolylineStroke(std::span<const POINT> points, int penWidth, const RECT& clip) {
   if (penWidth > 1) {
     std::vector<PathPoint> line;
     for (const POINT& p : points) line.push_back({double(p.x), double(p.y)});
-    return StrokePolylines(std::span(&line, 1), penWidth);
+    return StrokePolylines(std::span(&line, 1), penWidth, clip);
   }
-  if (points.size() == 2) return CosmeticLine(points[0], points[1]);
+  if (points.size() == 2) return CosmeticLine(points[0], points[1], clip);
   std::vector<POINT> pixels;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const std::vector<POINT> segment = CosmeticLinePoints(points[i], points[i + 1]);
+    const std::vector<POINT> segment = CosmeticLinePoints(points[i], points[i + 1], clip);
     pixels.insert(pixels.end(), segment.begin(), segment.end());
   }
   return PointsRegion(std::move(pixels));
 }
 
-Region PolygonStroke(std::span<const POINT> points, int penWidth) {
+Region PolygonStroke(std::span<const POINT> points, int penWidth, const RECT& clip) {
   if (points.empty()) return Region();
   std::vector<POINT> closed(points.begin(), points.end());
   closed.push_back(points.front());
-  return PolylineStroke(closed, penWidth);
+  return PolylineStroke(closed, penWidth, clip);
 }
 
 }  // namespace win::gdi

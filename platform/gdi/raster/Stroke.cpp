@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/gdi/raster/ShapeGeometry.h"
+
 namespace win::gdi {
 namespace {
 
@@ -49,10 +51,14 @@ Range DiscRow(PathPoint c, double r, double y) {
   return Range{c.x - half, c.x + half};
 }
 
-// The capsule around segment a-b; convex, so each row meets it in one range.
-void AddCapsule(PathPoint a, PathPoint b, double r, std::vector<RowSpan>& out) {
-  const LONG first = LONG(std::ceil(std::min(a.y, b.y) - r - kRowBias));
-  const LONG last = LONG(std::floor(std::max(a.y, b.y) + r - kRowBias));
+// The capsule around segment a-b within the clip's rows; convex, so each row meets it in one
+// range.
+void AddCapsule(PathPoint a, PathPoint b, double r, const RECT& clip, std::vector<RowSpan>& out) {
+  const double top = std::ceil(std::min(a.y, b.y) - r - kRowBias);
+  const double bottom = std::floor(std::max(a.y, b.y) + r - kRowBias);
+  if (!(top <= bottom) || bottom < clip.top || top >= clip.bottom) return;
+  const LONG first = std::max(ClampToLong(top), clip.top);
+  const LONG last = std::min(ClampToLong(bottom), LONG(clip.bottom - 1));
   const double len = std::hypot(b.x - a.x, b.y - a.y);
   const double tx = len > 0 ? (b.x - a.x) / len : 1, ty = len > 0 ? (b.y - a.y) / len : 0;
   for (LONG y = first; y <= last; ++y) {
@@ -71,18 +77,25 @@ void AddCapsule(PathPoint a, PathPoint b, double r, std::vector<RowSpan>& out) {
 
 }  // namespace
 
-Region StrokePolylines(std::span<const std::vector<PathPoint>> polylines, double width) {
+Region StrokePolylines(std::span<const std::vector<PathPoint>> polylines, double width,
+                       const RECT& clip) {
   const double r = std::max(width, 1.0) / 2;
   std::vector<RowSpan> rows;
   for (const std::vector<PathPoint>& line : polylines) {
-    if (line.size() == 1) AddCapsule(line[0], line[0], r, rows);
-    for (std::size_t i = 0; i + 1 < line.size(); ++i) AddCapsule(line[i], line[i + 1], r, rows);
+    if (line.size() == 1) AddCapsule(line[0], line[0], r, clip, rows);
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+      AddCapsule(line[i], line[i + 1], r, clip, rows);
+    }
   }
   std::stable_sort(rows.begin(), rows.end(),
                    [](const RowSpan& a, const RowSpan& b) { return a.y < b.y; });
   RegionBuilder builder;
-  for (const RowSpan& s : rows)
-    builder.AddSpan(s.y, LONG(std::ceil(s.left)), LONG(std::ceil(s.right)));
+  const double left = clip.left, right = clip.right;
+  for (const RowSpan& s : rows) {
+    const LONG first = ClampToLong(std::ceil(std::max(s.left, left)));
+    const LONG end = ClampToLong(std::ceil(std::min(s.right, right)));
+    if (first < end) builder.AddSpan(s.y, first, end);
+  }
   return builder.Finish();
 }
 

@@ -11,6 +11,8 @@
 
 namespace win::gdi {
 
-Region StrokePolylines(std::span<const std::vector<PathPoint>> polylines, double width);
+// Only the rows and columns of `clip` are rasterised.
+Region StrokePolylines(std::span<const std::vector<PathPoint>> polylines, double width,
+                       const RECT& clip = kWholePlane);
 
 }  // namespace win::gdi

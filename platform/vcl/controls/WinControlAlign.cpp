@@ -106,7 +106,8 @@ void TWinControl::DoAlign(TAlign AAlign, TRect& Rect, TControl* AControl) {
         break;
     }
     control->SetBounds(left, top, width, height);
-    // A control that refused the size (constraints) gives the difference back.
+    // A control that took another size (constraints, or a height that follows its width) gives
+    // the difference back; one at the bottom or right edge moves back onto that edge.
     const Integer dw = width - control->GetWidth();
     const Integer dh = height - control->GetHeight();
     switch (AAlign) {
@@ -115,12 +116,15 @@ void TWinControl::DoAlign(TAlign AAlign, TRect& Rect, TControl* AControl) {
         break;
       case alBottom:
         Rect.bottom += dh;
+        if (dh != 0)
+          control->SetBounds(left, Rect.bottom, control->GetWidth(), control->GetHeight());
         break;
       case alLeft:
         Rect.left -= dw;
         break;
       case alRight:
         Rect.right += dw;
+        if (dw != 0) control->SetBounds(Rect.right, top, control->GetWidth(), control->GetHeight());
         break;
       default:
         break;

@@ -88,6 +88,9 @@ class TCustomForm : public TWinControl {
   void SetVisible(bool Value) override;
   void SetFocus() override;
   bool CanFocus() const override;
+  // As the root of a form file, also the components the form owns that have no parent
+  // (styles, image lists), after its controls.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
   TWinControl* GetActiveControl() const { return FActiveControl; }
   // Raises EInvalidOperation "Cannot focus a disabled or invisible window" for a control of
@@ -126,9 +129,6 @@ class TCustomForm : public TWinControl {
   bool GetOldCreateOrder() const { return FOldCreateOrder; }
   void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
 
-  // The form's controls, then, when the form is the root being written, the components it owns
-  // that have no parent (image lists, collections and other non-visual components).
-  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
   IDesignerHook* GetDesigner() const { return FDesigner; }
   void SetDesigner(IDesignerHook* Value) { FDesigner = Value; }

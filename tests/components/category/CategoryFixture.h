@@ -17,7 +17,6 @@
 #include "src/category/ZuCategoryClasses.h"
 #include "src/package/ZuResources.h"
 #include "support/ControlPicture.h"
-#include "support/Robot.h"
 
 namespace zutest {
 
@@ -89,9 +88,33 @@ class CategoryTest : public ::testing::Test {
     const TRect r = Group->GetCategoryDrawRect(Item(Group, Index));
     return TPoint{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   }
-  void ClickCategory(TZuCategoryGroup* Group, Integer Index) {
-    FRobot.MoveTo(Group->GetHandle(), Middle(Group, Index));
-    FRobot.Click(Group->GetHandle(), Middle(Group, Index));
+  void ClickCategory(TZuCategoryGroup* Group, Integer Index) { Click(Group, Middle(Group, Index)); }
+
+  // Input through the backend and the application's message loop, as a person's.
+  void Mouse(win::backend::MouseAction Action, TPoint Screen, int WheelDelta = 0) {
+    win::backend::InjectMouse({Action, Screen, win::backend::MouseButton::Left, WheelDelta});
+    Pump();
+  }
+  void MoveTo(TControl* Control, TPoint Client) {
+    Mouse(win::backend::MouseAction::Move, Control->ClientToScreen(Client));
+  }
+  // The control may be gone after the press.
+  void Click(TControl* Control, TPoint Client) {
+    const TPoint screen = Control->ClientToScreen(Client);
+    Mouse(win::backend::MouseAction::Move, screen);
+    Mouse(win::backend::MouseAction::ButtonDown, screen);
+    Mouse(win::backend::MouseAction::ButtonUp, screen);
+  }
+  void Wheel(TControl* Control, TPoint Client, int Notches) {
+    const TPoint screen = Control->ClientToScreen(Client);
+    Mouse(win::backend::MouseAction::Move, screen);
+    Mouse(win::backend::MouseAction::Wheel, screen, Notches * win::WHEEL_DELTA);
+  }
+  void Press(win::BYTE Key) {
+    win::backend::InjectKey(Key, true);
+    Pump();
+    win::backend::InjectKey(Key, false);
+    Pump();
   }
 
   vcl::testsupport::ControlPicture Shot(TControl* Control) {
@@ -107,7 +130,6 @@ class CategoryTest : public ::testing::Test {
   }
 
   win::backend::HeadlessBackend FBackend;
-  win::testing::Robot FRobot;
   TForm* FForm = nullptr;
 };
 

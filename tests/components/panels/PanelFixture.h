@@ -1,11 +1,12 @@
 #pragma once
 // A fixture for styles, panels, items and groups: the classes registered, a shown host form on
-// the manual clock of the built-in backend, and helpers that place the family's controls.
+// a headless backend with its manual clock, and helpers that place the family's controls.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Clock.h"
 #include "platform/vcl/forms/Application.h"
@@ -25,6 +26,7 @@ namespace zutest {
 class PanelFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    win::backend::Install(&Backend);
     vcl::InitFormsUnit();
     vcl::InitGraphicsUnit();
     zu::RegisterZuCommonClasses();
@@ -39,7 +41,11 @@ class PanelFixture : public ::testing::Test {
     Host->Show();
     Pump();
   }
-  void TearDown() override { vcl::FreeAndNil(Host); }
+  void TearDown() override {
+    vcl::FreeAndNil(Host);
+    vcl::DoneFormsUnit();
+    win::backend::Install(nullptr);
+  }
 
   void Pump() { vcl::Application->ProcessMessages(); }
   void Advance(std::uint32_t Milliseconds) { Clock->Advance(Milliseconds); }
@@ -87,6 +93,7 @@ class PanelFixture : public ::testing::Test {
     return heights;
   }
 
+  win::backend::HeadlessBackend Backend;
   win::backend::ManualClock* Clock = nullptr;
   vcl::TForm* Host = nullptr;
 };

@@ -37,6 +37,40 @@ constexpr const char* kFormText = R"(object Form1: TForm
 end
 )";
 
+TEST_F(FormFileTest, ComponentsWithoutAParentAreWrittenAfterTheControls) {
+  constexpr const char* text = R"(object Form1: TForm
+  Left = 0
+  Top = 0
+  Width = 240
+  Height = 120
+  ClientWidth = 240
+  ClientHeight = 120
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  Font.Style = []
+  PixelsPerInch = 96
+  TextHeight = 13
+  object Outer: TTestWinControl
+    Left = 5
+    Top = 6
+    Width = 100
+    Height = 80
+    Color = clBtnFace
+  end
+  object Images: TImageList
+    Height = 24
+    Width = 24
+  end
+end
+)";
+  TComponent* form = ReadComponentFromText(text, "Form1.dfm", nullptr, Application);
+  ASSERT_NE(dynamic_cast<TImageList*>(form->FindComponent("Images")), nullptr);
+  EXPECT_EQ(WriteComponentToText(form), text);
+  form->Free();
+}
+
 TEST_F(FormFileTest, APlainFormIsReadWithItsNestedChildren) {
   auto* form =
       dynamic_cast<TForm*>(ReadComponentFromText(kFormText, "Form1.dfm", nullptr, Application));
@@ -64,7 +98,7 @@ TEST_F(FormFileTest, APlainFormIsReadWithItsNestedChildren) {
   EXPECT_EQ(Screen->GetFormCount(), 1);
 }
 
-TEST_F(FormFileTest, ComponentsWithoutAParentAreWrittenAfterTheControls) {
+TEST_F(FormFileTest, ComponentsWithoutAParentFollowTheControlsWhateverTheirReadOrder) {
   auto* form =
       dynamic_cast<TForm*>(ReadComponentFromText("object Form1: TForm\n"
                                                  "  object Images: TImageList\n"

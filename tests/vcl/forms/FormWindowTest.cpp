@@ -100,8 +100,8 @@ TEST_F(FormWindowTest, WindowStateFollowsTheDesktopAndShowsAsSet) {
   };
   command(win::SC_MAXIMIZE);
   EXPECT_EQ(form->GetWindowState(), wsMaximized);
-  EXPECT_EQ(form->GetWidth(), win::GetSystemMetrics(win::SM_CXSCREEN) +
-                                  2 * win::GetSystemMetrics(win::SM_CXFRAME));
+  EXPECT_EQ(form->GetWidth(),
+            win::GetSystemMetrics(win::SM_CXSCREEN) + 2 * win::GetSystemMetrics(win::SM_CXFRAME));
   command(win::SC_MINIMIZE);
   EXPECT_EQ(form->GetWindowState(), wsMinimized);
   command(win::SC_RESTORE);

@@ -1,0 +1,147 @@
+// Form files that ask for extreme sizes, counts and values, rendered by zu-render with and
+// without --design, each in a child process under the memory and time bounds: each either
+// renders or fails with one line that names what was too large.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+
+#include "hostile/BoundedRun.h"
+#include "hostile/HostileInputs.h"
+
+namespace hostile {
+namespace {
+
+constexpr std::uint64_t kMegabyte = 1 << 20;
+constexpr int kPictureMemoryMb = 256;
+
+struct FormCase {
+  const char* Name;
+  std::function<std::string()> Make;
+  // A part of the one error line, or nullptr when the form renders.
+  const char* ErrorHas;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.Name; }
+
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zu-hostile-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+    FPath = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(FPath, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& Path() const { return FPath; }
+
+ private:
+  std::filesystem::path FPath;
+};
+
+struct Mode {
+  bool Design;
+};
+
+class HostileForm : public ::testing::TestWithParam<std::tuple<FormCase, bool>> {};
+
+TEST_P(HostileForm, RendersOrFailsWithOneLineWithinBounds) {
+  const auto& [c, design] = GetParam();
+  const std::string text = c.Make();
+  ScratchFolder folder;
+  std::ofstream(folder.Path() / "form.dfm", std::ios::binary) << text;
+  std::vector<std::string> args{"form.dfm", "-o", "form.png", "--picture-memory",
+                                std::to_string(kPictureMemoryMb)};
+  if (design) args.push_back("--design");
+  Bounds bounds;
+  bounds.AddressSpaceBytes = (512 + kPictureMemoryMb) * kMegabyte;
+  bounds.TimeoutMs = TimeLimitMs(10000);
+  const BoundedResult result = RunProgramBounded("zu-render", args, folder.Path(), bounds);
+  std::printf("[ figures  ] %s%s (%zu bytes): %s\n", c.Name, design ? " --design" : "",
+              text.size(), result.Figures().c_str());
+  ASSERT_FALSE(result.TimedOut) << result.Figures();
+  if (!c.ErrorHas) {
+    EXPECT_EQ(result.ExitCode, 0) << result.Errors;
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "form.png"));
+    return;
+  }
+  EXPECT_EQ(result.ExitCode, 1) << result.Errors;
+  EXPECT_NE(result.Errors.find(c.ErrorHas), std::string::npos) << result.Errors;
+  EXPECT_EQ(result.Errors.find('\n'), result.Errors.size() - 1) << result.Errors;
+}
+
+const std::string kMin = "-2147483648";
+const std::string kMax = "2147483647";
+
+std::string Bounds4(const std::string& left, const std::string& top, const std::string& width,
+                    const std::string& height) {
+  return "Left = " + left + "\nTop = " + top + "\nWidth = " + width + "\nHeight = " + height +
+         "\n";
+}
+
+std::string Sized(const std::string& className, const std::string& extra) {
+  return Form(Object("Control1", className, Bounds4("0", "0", "1000000000", "1000000000") + extra));
+}
+
+const FormCase kFormCases[] = {
+    {"PanelAtTheCoordinateExtremes",
+     [] { return Form(Object("Panel1", "TPanel", Bounds4(kMin, kMin, kMax, kMax))); }, nullptr},
+    {"PanelWithBevelsWiderThanItself",
+     [] {
+       return Form(Object("Panel1", "TPanel",
+                          Bounds4("0", "0", "100", "50") +
+                              "BevelInner = bvLowered\nBevelWidth = 100000\nBorderWidth = 100000\n"));
+     },
+     nullptr},
+    {"PanelWithTheLargestBevels",
+     [] {
+       return Form(Object("Panel1", "TPanel",
+                          Bounds4("0", "0", "100", "50") + "BevelInner = bvLowered\nBevelWidth = " +
+                              kMax + "\nBorderWidth = " + kMax + "\n"));
+     },
+     nullptr},
+    {"GigaPixelMarkupLabel", [] { return Sized("TZuLabel", "Caption = '<b>big</b> label'\nAutoSize = False\n"); },
+     nullptr},
+    {"GigaPixelSmoothLabel",
+     [] { return Sized("TZuSmoothLabel", "Caption = 'big'\nAutoSize = False\nQuality = smMMXSmoothing4x\n"); },
+     nullptr},
+    // The graph and the meter keep a picture of their whole size: one that size is refused.
+    {"GigaPixelGraph", [] { return Sized("TZuGrid", ""); }, "1000000050 x 1000000000 bitmap"},
+    {"GigaPixelMeter", [] { return Sized("TZuSimpleGrid", ""); }, "1000000000 x 1000000000 bitmap"},
+    {"TallestMeter",
+     [] { return Form(Object("Meter1", "TZuSimpleGrid", Bounds4("0", "0", "50", kMax))); },
+     "50 x 2147483647 bitmap"},
+    {"MeterOverThePictureMemory",
+     [] { return Form(Object("Meter1", "TZuSimpleGrid", Bounds4("0", "0", "30000", "30000"))); },
+     "picture memory"},
+    {"LeftBeyondTheIntegerRange",
+     [] { return Form(Object("Panel1", "TPanel", "Left = 3000000000\n")); },
+     "Error reading Panel1.Left: Invalid property value: 3000000000 is outside the range of "
+     "Integer (-2147483648..2147483647)"},
+    {"FormOf40000Squared",
+     [] {
+       return "object Form1: TForm\n  ClientWidth = 40000\n  ClientHeight = 40000\nend\n";
+     },
+     "40000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileForm,
+                         ::testing::Combine(::testing::ValuesIn(kFormCases), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).Name) +
+                                  (std::get<1>(info.param) ? "Design" : "");
+                         });
+
+}  // namespace
+}  // namespace hostile
