@@ -1,4 +1,5 @@
 #include "platform/gdi/RegionApi.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Painting.h"
 #include "platform/user/UserInternal.h"
@@ -33,7 +34,11 @@ gdi::Region ShapeInClient(const Window* w) {
 // A child's window area in its parent's client coordinates.
 gdi::Region ChildShapeInParent(const Window* child) {
   gdi::Region shape = ShapeInClient(child);
-  shape.Offset(child->rect.left + child->client.left, child->rect.top + child->client.top);
+  // A window placed beyond the coordinate range has no part within it.
+  if (!shape.Offset(vcl::AddSaturated(child->rect.left, child->client.left),
+                    vcl::AddSaturated(child->rect.top, child->client.top))) {
+    shape.Clear();
+  }
   return shape;
 }
 
@@ -60,7 +65,8 @@ void ForEachChildPart(Window* w, const gdi::Region& area, UINT flags,
     if (!(c->style & WS_VISIBLE) || !Meets(c, area)) continue;
     gdi::Region part = area & ChildShapeInParent(c);
     if (part.IsEmpty()) continue;
-    part.Offset(-(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
+    part.Offset(vcl::NegateSaturated(vcl::AddSaturated(c->rect.left, c->client.left)),
+                vcl::NegateSaturated(vcl::AddSaturated(c->rect.top, c->client.top)));
     // The part may cover the child's non-client area too.
     apply(c, part, childFlags | RDW_FRAME);
   }

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/DcApi.h"
 #include "platform/gdi/RegionApi.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Painting.h"
@@ -31,10 +32,11 @@ std::unordered_map<HDC, HandedOutDC>& HandedOut() {
 
 gdi::Region ShapeInSurface(const Window* w) {
   const POINT at = OffsetInRoot(w);
-  gdi::Region shape(RECT{at.x, at.y, at.x + w->Width(), at.y + w->Height()});
+  gdi::Region shape(
+      RECT{at.x, at.y, vcl::AddSaturated(at.x, w->Width()), vcl::AddSaturated(at.y, w->Height())});
   if (const gdi::Region* region = gdi::FindRegion(w->windowRegion)) {
     gdi::Region r = *region;
-    r.Offset(at.x, at.y);
+    if (!r.Offset(at.x, at.y)) r.Clear();
     shape &= r;
   }
   return shape;
@@ -42,15 +44,16 @@ gdi::Region ShapeInSurface(const Window* w) {
 
 gdi::Region ClientInSurface(const Window* w) {
   const POINT at = OffsetInRoot(w);
-  return gdi::Region(RECT{at.x + w->client.left, at.y + w->client.top, at.x + w->client.right,
-                          at.y + w->client.bottom});
+  return gdi::Region(
+      RECT{vcl::AddSaturated(at.x, w->client.left), vcl::AddSaturated(at.y, w->client.top),
+           vcl::AddSaturated(at.x, w->client.right), vcl::AddSaturated(at.y, w->client.bottom)});
 }
 
 POINT DeviceOrigin(const Window* w, bool windowArea) {
   POINT at = OffsetInRoot(w);
   if (!windowArea) {
-    at.x += w->client.left;
-    at.y += w->client.top;
+    at.x = vcl::AddSaturated(at.x, w->client.left);
+    at.y = vcl::AddSaturated(at.y, w->client.top);
   }
   return at;
 }
@@ -90,7 +93,10 @@ gdi::Region DeviceVisible(const HandedOutDC& record) {
   if (!w) return gdi::Region();
   gdi::Region visible = VisibleInSurface(w, record.flags);
   const POINT origin = DeviceOrigin(w, record.flags & DCX_WINDOW);
-  visible.Offset(-origin.x, -origin.y);
+  // Pixels beyond the range of device coordinates cannot be drawn on.
+  if (!visible.Offset(vcl::NegateSaturated(origin.x), vcl::NegateSaturated(origin.y))) {
+    visible.Clear();
+  }
   if (record.intersect) visible &= *record.intersect;
   if (record.exclude) visible -= *record.exclude;
   return visible;
@@ -173,7 +179,7 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
       GetWindowRect(hwnd, &wr);
       at = POINT{wr.left, wr.top};
     }
-    r.Offset(-at.x, -at.y);
+    if (!r.Offset(vcl::NegateSaturated(at.x), vcl::NegateSaturated(at.y))) r.Clear();
     (flags & DCX_INTERSECTRGN ? intersect : exclude) = std::move(r);
   }
   if (flags & DCX_INTERSECTUPDATE) {
@@ -205,8 +211,9 @@ int ReleaseDC(HWND, HDC dc) {
   if (user::Window* w = record.window) {
     RECT dirty = user::DeviceVisible(record).Bounds();
     const POINT origin = user::DeviceOrigin(w, record.flags & DCX_WINDOW);
-    dirty = RECT{dirty.left + origin.x, dirty.top + origin.y, dirty.right + origin.x,
-                 dirty.bottom + origin.y};
+    dirty =
+        RECT{vcl::AddSaturated(dirty.left, origin.x), vcl::AddSaturated(dirty.top, origin.y),
+             vcl::AddSaturated(dirty.right, origin.x), vcl::AddSaturated(dirty.bottom, origin.y)};
     user::Present(user::RootOf(w), dirty);
   }
   return 1;

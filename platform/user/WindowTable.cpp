@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/rtl/Saturate.h"
 #include "platform/user/WindowObject.h"
 #include "platform/user/WindowStyles.h"
 
@@ -68,26 +69,28 @@ Window* RootOf(Window* window) {
   return window;
 }
 
+// Both add up positions along the chain of parents; the sums stop at the ends of the coordinate
+// range.
 POINT OffsetInRoot(const Window* window) {
-  POINT offset;
+  std::int64_t x = 0, y = 0;
   for (; window->parent; window = window->parent) {
-    offset.x += window->rect.left + window->parent->client.left;
-    offset.y += window->rect.top + window->parent->client.top;
+    x += std::int64_t(window->rect.left) + window->parent->client.left;
+    y += std::int64_t(window->rect.top) + window->parent->client.top;
   }
-  return offset;
+  return POINT{vcl::ClampToInteger(x), vcl::ClampToInteger(y)};
 }
 
 POINT ClientOriginOnScreen(const Window* window) {
-  POINT origin{window->client.left, window->client.top};
+  std::int64_t x = window->client.left, y = window->client.top;
   for (; window; window = window->parent) {
-    origin.x += window->rect.left;
-    origin.y += window->rect.top;
+    x += window->rect.left;
+    y += window->rect.top;
     if (window->parent) {
-      origin.x += window->parent->client.left;
-      origin.y += window->parent->client.top;
+      x += window->parent->client.left;
+      y += window->parent->client.top;
     }
   }
-  return origin;
+  return POINT{vcl::ClampToInteger(x), vcl::ClampToInteger(y)};
 }
 
 bool IsShowing(const Window* window) {

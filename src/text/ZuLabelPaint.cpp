@@ -189,8 +189,11 @@ void TZuCustomLabel::RenderSupersampled(const String& Markup, const TRect& Rect,
   vcl::TCanvas* canvas = GetCanvas();
   const Integer left = Rect.left;
   const Integer top = Rect.top;
-  const Integer width = Rect.right - Rect.left + (Rect.left < 0 ? -Rect.left : 0);
-  const Integer height = Rect.bottom - Rect.top + (Rect.top < 0 ? -Rect.top : 0);
+  // Sums stop at the ends of the coordinate range: a label may span all of it.
+  const Integer width = vcl::ClampToInteger(std::int64_t(Rect.right) - Rect.left +
+                                            (Rect.left < 0 ? -std::int64_t(Rect.left) : 0));
+  const Integer height = vcl::ClampToInteger(std::int64_t(Rect.bottom) - Rect.top +
+                                             (Rect.top < 0 ? -std::int64_t(Rect.top) : 0));
   if (width <= 0 || height <= 0) return;
   const Integer tileWidth = std::min(kTileBitmapSide / Scale, width);
   Integer tileHeight = std::min(kTileBitmapSide / Scale, height);
@@ -211,18 +214,23 @@ void TZuCustomLabel::RenderSupersampled(const String& Markup, const TRect& Rect,
   const win::HDC tile = tileCanvas->GetHandle();
 
   FDrawScale = Scale;
-  for (Integer y = std::max(clip.top - top, 0); y < height && y < clip.bottom - top;
-       y += tileHeight) {
-    tileHeight = std::min(tileHeight, clip.bottom - top - y);
+  // Offsets within the label, in 64 bits: the label may span the whole coordinate range.
+  using Wide = std::int64_t;
+  const auto enlarged = [Scale](Wide value) { return vcl::ClampToInteger(value * Scale); };
+  const Wide clipTop = Wide(clip.top) - top, clipBottom = Wide(clip.bottom) - top;
+  const Wide clipLeft = Wide(clip.left) - left, clipRight = Wide(clip.right) - left;
+  for (Wide y = std::max<Wide>(clipTop, 0); y < height && y < clipBottom; y += tileHeight) {
+    tileHeight = Integer(std::min<Wide>(tileHeight, clipBottom - y));
     Integer w = tileWidth;
-    for (Integer x = std::max(clip.left - left, 0); x < width && x < clip.right - left; x += w) {
-      w = std::min(w, clip.right - left - x);
-      win::StretchBlt(tile, 0, 0, Scale * w, Scale * tileHeight, target, left + x, top + y, w,
-                      tileHeight, win::SRCCOPY);
-      TRect textRect = vcl::Bounds(-x * Scale, -y * Scale, Scale * width, Scale * height);
+    for (Wide x = std::max<Wide>(clipLeft, 0); x < width && x < clipRight; x += w) {
+      w = Integer(std::min<Wide>(w, clipRight - x));
+      const Integer atX = Integer(left + x), atY = Integer(top + y);
+      win::StretchBlt(tile, 0, 0, Scale * w, Scale * tileHeight, target, atX, atY, w, tileHeight,
+                      win::SRCCOPY);
+      TRect textRect = vcl::Bounds(enlarged(-x), enlarged(-y), enlarged(width), enlarged(height));
       DoDrawHtmlText(tileCanvas, Markup, textRect, Flags);
       resample(pixels, pitch, vcl::Rect(0, 0, w, tileHeight), pixels, pitch, 0, 0);
-      win::BitBlt(target, left + x, top + y, w, tileHeight, tile, 0, 0, win::SRCCOPY);
+      win::BitBlt(target, atX, atY, w, tileHeight, tile, 0, 0, win::SRCCOPY);
     }
   }
   FDrawScale = 1;
