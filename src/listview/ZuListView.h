@@ -173,7 +173,9 @@ class TZuCustomListView : public TZuScrollingWinControl {
   TZuOnSectionCollapsingEvent FOnSectionCollapsing;
   TZuListViewHeaderClickEvent FOnHeaderClick;
 
-  const TZuSectionItemsCustomSortCompare& GetOnItemsCustomSort() const { return FOnItemsCustomSort; }
+  const TZuSectionItemsCustomSortCompare& GetOnItemsCustomSort() const {
+    return FOnItemsCustomSort;
+  }
   // Hands the compare to the sort managers; sorts nothing.
   void SetOnItemsCustomSort(const TZuSectionItemsCustomSortCompare& Value);
 

@@ -53,8 +53,7 @@ TEST_F(ListViewSelection, TheRubberBandSelectsWhatItTouchesAndReportsOnceAtTheRe
   EXPECT_TRUE(TakeLog().empty()) << "nothing is said while the band moves";
   EXPECT_EQ(view->GetSelectedItemsCount(), 3);
   Mouse(win::backend::MouseAction::ButtonUp, view, TPoint{hit3.right - 2, hit3.top + 2});
-  EXPECT_EQ(TakeLog(),
-            (std::vector<std::string>{"select S0 I1", "select S0 I2", "select S0 I3"}));
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"select S0 I1", "select S0 I2", "select S0 I3"}));
   EXPECT_FALSE(view->GetDragging());
   EXPECT_FALSE(Item(view, 0, 4)->GetSelected());
 }
