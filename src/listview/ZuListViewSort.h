@@ -61,10 +61,10 @@ class TZuSectionItemsSortManager : public vcl::TObject {
   const TZuSectionItemsCustomSortCompare& GetCustomCompare() const { return FCustomCompare; }
   void SetCustomCompare(const TZuSectionItemsCustomSortCompare& Value) { FCustomCompare = Value; }
   TZuListViewHeaderColumnType GetColumnType() const { return FColumnType; }
+  // The scheme over the live items between L and R by CompareItems (a host's compare).
+  void QuickSort(vcl::Integer L, vcl::Integer R);
 
  private:
-  // The scheme over the live items (a host's compare).
-  void QuickSort(vcl::Integer L, vcl::Integer R);
   // The scheme over converted keys, then the order applied once.
   void SortByKeys();
 
