@@ -22,9 +22,9 @@
 #include "bench/BenchStage.h"
 #include "bench/Goals.h"
 #include "platform/rtl/Collation.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/FloatConvert.h"
 #include "platform/rtl/IntConvert.h"
-#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Math.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Painting.h"
@@ -38,10 +38,11 @@ using zu::TZuListView;
 
 constexpr Integer kSections = 10;
 
-TZuListView* NewView(Integer count) {
+// Each view has its own place on the stage, so that no view covers another's pixels.
+TZuListView* NewView(Integer count, Integer left = 0) {
   auto* view = new TZuListView(zu::bench::StageForm());
   view->SetParent(zu::bench::StageForm());
-  view->SetBounds(0, 0, 260, 170);
+  view->SetBounds(left, 0, 260, 170);
   view->SetMultiSelect(true);
   zu::TZuSections* sections = view->GetSections();
   sections->BeginUpdate();
@@ -60,7 +61,7 @@ TZuListView* SharedView(Integer count) {
   static std::vector<std::pair<Integer, TZuListView*>> views;
   for (auto& [size, view] : views)
     if (size == count) return view;
-  TZuListView* view = NewView(count);
+  TZuListView* view = NewView(count, 270 + 270 * Integer(views.size()));
   views.emplace_back(count, view);
   return view;
 }
@@ -224,9 +225,7 @@ struct TSortCase {
   std::vector<std::string> Texts;  // item i's caption in the starting order
 };
 
-std::string DateText(Integer day) {
-  return vcl::DateToStr(vcl::TDateTime(36000 + day % 20000));
-}
+std::string DateText(Integer day) { return vcl::DateToStr(vcl::TDateTime(36000 + day % 20000)); }
 
 std::string TextFor(zu::TZuListViewHeaderColumnType Type, Integer Key) {
   switch (Type) {
@@ -298,10 +297,10 @@ void BM_ListSort(benchmark::State& state, zu::TZuListViewHeaderColumnType Type, 
   }
 }
 
-#define ZU_LIST_SORT(Label, Type, Input)                 \
-  BENCHMARK_CAPTURE(BM_ListSort, Label, Type, Input)     \
-      ->Name("BM_ListSort" #Label)                       \
-      ->Arg(1000000)                                     \
+#define ZU_LIST_SORT(Label, Type, Input)             \
+  BENCHMARK_CAPTURE(BM_ListSort, Label, Type, Input) \
+      ->Name("BM_ListSort" #Label)                   \
+      ->Arg(1000000)                                 \
       ->Unit(benchmark::kMillisecond)
 ZU_LIST_SORT(Int, zu::ctInteger, kRandom);
 ZU_LIST_SORT(IntSorted, zu::ctInteger, kSorted);
@@ -333,11 +332,13 @@ auto Converted(zu::TZuListViewHeaderColumnType Type, Convert convert) {
 }
 
 void BM_StdSortKeys(benchmark::State& state) {
-  SortKeysPeer(state, Converted(zu::ctInteger, [](const std::string& s) { return vcl::StrToInt(s); }),
+  SortKeysPeer(state,
+               Converted(zu::ctInteger, [](const std::string& s) { return vcl::StrToInt(s); }),
                std::less<Integer>());
 }
 void BM_StdSortFloatKeys(benchmark::State& state) {
-  SortKeysPeer(state, Converted(zu::ctFloat, [](const std::string& s) { return vcl::StrToFloat(s); }),
+  SortKeysPeer(state,
+               Converted(zu::ctFloat, [](const std::string& s) { return vcl::StrToFloat(s); }),
                [](vcl::Extended a, vcl::Extended b) { return vcl::CompareValue(a, b) < 0; });
 }
 void BM_StdSortDateKeys(benchmark::State& state) {
@@ -345,15 +346,14 @@ void BM_StdSortDateKeys(benchmark::State& state) {
                std::less<vcl::TDateTime>());
 }
 void BM_StdSortDateTimeKeys(benchmark::State& state) {
-  SortKeysPeer(state,
-               Converted(zu::ctDateTime, [](const std::string& s) { return vcl::StrToDateTime(s); }),
-               std::less<vcl::TDateTime>());
+  SortKeysPeer(
+      state, Converted(zu::ctDateTime, [](const std::string& s) { return vcl::StrToDateTime(s); }),
+      std::less<vcl::TDateTime>());
 }
 void BM_StdSortStrings(benchmark::State& state) {
-  SortKeysPeer(state, Converted(zu::ctString, [](const std::string& s) { return s; }),
-               [](const std::string& a, const std::string& b) {
-                 return vcl::AnsiCompareStr(a, b) < 0;
-               });
+  SortKeysPeer(
+      state, Converted(zu::ctString, [](const std::string& s) { return s; }),
+      [](const std::string& a, const std::string& b) { return vcl::AnsiCompareStr(a, b) < 0; });
 }
 BENCHMARK(BM_StdSortKeys)->Name("BM_StdSortKeys/1000000")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StdSortFloatKeys)->Name("BM_StdSortFloatKeys/1000000")->Unit(benchmark::kMillisecond);

@@ -185,7 +185,8 @@ void TCollection::MoveItem(Integer CurIndex, Integer NewIndex) {
     std::rotate(from, from + 1, to + 1);
   else
     std::rotate(to, from, from + 1);
-  Renumber(std::size_t(std::min(CurIndex, NewIndex)), std::size_t(std::max(CurIndex, NewIndex)) + 1);
+  Renumber(std::size_t(std::min(CurIndex, NewIndex)),
+           std::size_t(std::max(CurIndex, NewIndex)) + 1);
 }
 
 void TCollection::Renumber(std::size_t From, std::size_t To) const {

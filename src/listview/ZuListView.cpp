@@ -298,8 +298,9 @@ ZU_PUBLISHED_BEGIN(TZuListView)
   p.Enum("BorderStyle", &ThisClass::GetBorderStyle, &ThisClass::SetBorderStyle)
       .Default(vcl::bsSingle);
   p.Color("Color", &ThisClass::GetColor, &ThisClass::SetColor).Default(vcl::clWindow);
-  vcl::PublishControlProperties(p, table, {P::Constraints, P::Ctl3D, P::DragCursor, P::DragKind,
-                                           P::DragMode, P::Enabled, P::Font});
+  vcl::PublishControlProperties(
+      p, table,
+      {P::Constraints, P::Ctl3D, P::DragCursor, P::DragKind, P::DragMode, P::Enabled, P::Font});
   ZU_PROPERTY(Object, Header);
   ZU_PROPERTY(Component, ItemImages);
   ZU_PROPERTY(Bool, MultiSelect).Default(false);
@@ -321,12 +322,11 @@ ZU_PUBLISHED_BEGIN(TZuListView)
   vcl::PublishControlProperties(p, table, {P::OnEnter, P::OnExit});
   ZU_EVENT(OnHeaderClick);
   ZU_EVENT(OnInfoTip);
-  p.Event("OnItemsCustomSort", &ThisClass::GetOnItemsCustomSort,
-          &ThisClass::SetOnItemsCustomSort);
-  vcl::PublishControlProperties(p, table,
-                                {P::OnKeyDown, P::OnKeyPress, P::OnKeyUp, P::OnMouseDown,
-                                 P::OnMouseMove, P::OnMouseUp, P::OnMouseWheel,
-                                 P::OnMouseWheelDown, P::OnMouseWheelUp, P::OnResize});
+  p.Event("OnItemsCustomSort", &ThisClass::GetOnItemsCustomSort, &ThisClass::SetOnItemsCustomSort);
+  vcl::PublishControlProperties(
+      p, table,
+      {P::OnKeyDown, P::OnKeyPress, P::OnKeyUp, P::OnMouseDown, P::OnMouseMove, P::OnMouseUp,
+       P::OnMouseWheel, P::OnMouseWheelDown, P::OnMouseWheelUp, P::OnResize});
   ZU_EVENT(OnSectionCollapsing);
   ZU_EVENT(OnSelectItem);
 ZU_PUBLISHED_END

@@ -69,6 +69,9 @@ class TZuCustomListView : public TZuScrollingWinControl {
   bool SelectItem(TZuSectionItem* Item, bool AllowMulti);
   // Reports every selected item as unselected, then unselects them.
   void UnselectAllItems();
+  // Selects the items from From to To in the order they are shown (From first), as a Shift-click
+  // with MultiSelect does, and reports them.
+  void SelectItemRange(TZuSectionItem* From, TZuSectionItem* To);
   void AddSelectedItem(TZuSectionItem* Item) { FSelection.Add(Item); }
   void RemoveSelectedItem(TZuSectionItem* Item) { FSelection.Remove(Item); }
   // Inverts Item's check box when the sections show check boxes.
@@ -173,7 +176,9 @@ class TZuCustomListView : public TZuScrollingWinControl {
   TZuOnSectionCollapsingEvent FOnSectionCollapsing;
   TZuListViewHeaderClickEvent FOnHeaderClick;
 
-  const TZuSectionItemsCustomSortCompare& GetOnItemsCustomSort() const { return FOnItemsCustomSort; }
+  const TZuSectionItemsCustomSortCompare& GetOnItemsCustomSort() const {
+    return FOnItemsCustomSort;
+  }
   // Hands the compare to the sort managers; sorts nothing.
   void SetOnItemsCustomSort(const TZuSectionItemsCustomSortCompare& Value);
 

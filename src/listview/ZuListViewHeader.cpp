@@ -249,8 +249,8 @@ ZU_PUBLISHED_BEGIN(TZuListViewHeaderControl)
   vcl::PublishControlProperties(p, table, {P::Anchors, P::BiDiMode});
   p.Int("BorderWidth", &ThisClass::GetBorderWidth, &ThisClass::SetBorderWidth).Default(0);
   p.Color("Color", &ThisClass::GetColor, &ThisClass::SetColor).Default(vcl::clBtnFace);
-  vcl::PublishControlProperties(p, table, {P::Constraints, P::DragCursor, P::DragKind,
-                                           P::DragMode, P::Enabled, P::Font});
+  vcl::PublishControlProperties(
+      p, table, {P::Constraints, P::DragCursor, P::DragKind, P::DragMode, P::Enabled, P::Font});
   ZU_PROPERTY(Bool, DragReorder).Default(false);
   ZU_PROPERTY(Bool, FullDrag).Default(true);
   ZU_PROPERTY(Bool, HotTrack).Default(false);

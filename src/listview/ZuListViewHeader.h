@@ -130,8 +130,7 @@ class TZuListViewHeaderControl : public vcl::TWinControl {
 
  protected:
   // Without OnDrawSection: Rect filled with the canvas brush.
-  virtual void DrawSection(TZuListViewHeaderSection* Section, const vcl::TRect& Rect,
-                           bool Pressed);
+  virtual void DrawSection(TZuListViewHeaderSection* Section, const vcl::TRect& Rect, bool Pressed);
   virtual void SectionClick(TZuListViewHeaderSection* Section);
   virtual void SectionDrag(TZuListViewHeaderSection* FromSection,
                            TZuListViewHeaderSection* ToSection, bool& AllowDrag);

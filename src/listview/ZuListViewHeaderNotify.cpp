@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/gdi/DcApi.h"
-#include "platform/user/Messages.h"
 #include "platform/user/Input.h"
+#include "platform/user/Messages.h"
 #include "platform/user/SystemParameters.h"
 #include "platform/user/controls/OwnerDraw.h"
 #include "src/listview/ZuListViewHeader.h"
@@ -36,7 +36,8 @@ void TZuListViewHeaderControl::Dispatch(vcl::TMessage& Message) {
 
 Integer TZuListViewHeaderControl::MessageCursorX() {
   const win::DWORD pos = win::GetMessagePos();
-  const vcl::TPoint screen{win::GET_X_LPARAM(win::LPARAM(pos)), win::GET_Y_LPARAM(win::LPARAM(pos))};
+  const vcl::TPoint screen{win::GET_X_LPARAM(win::LPARAM(pos)),
+                           win::GET_Y_LPARAM(win::LPARAM(pos))};
   return ScreenToClient(screen).x;
 }
 
@@ -244,7 +245,8 @@ void TZuListViewHeaderControl::SpreadAutoWidths() {
 
 void TZuListViewHeaderControl::CMBiDiModeChanged(vcl::TMessage& Message) {
   vcl::TWinControl::CMBiDiModeChanged(Message);
-  for (Integer i = 0; i < FSections->GetCount(); ++i) FSections->GetItem(i)->ParentBiDiModeChanged();
+  for (Integer i = 0; i < FSections->GetCount(); ++i)
+    FSections->GetItem(i)->ParentBiDiModeChanged();
 }
 
 void TZuListViewHeaderControl::FlipChildren(bool) {

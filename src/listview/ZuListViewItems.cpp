@@ -185,7 +185,7 @@ void TZuSectionItems::Sort(const TZuSectionItemsCompare& Compare, Integer Param)
   auto exchange = [&](Integer A, Integer B) { Exchange(A, B); };
   BeginUpdate();
   try {
-    detail::QuickSortRange(0, GetCount() - 1, compare, exchange, true);
+    detail::QuickSortIndexes(0, GetCount() - 1, compare, exchange, true);
   } catch (...) {
     EndUpdate();
     throw;

@@ -78,8 +78,8 @@ TZuSectionItem* TZuCustomListView::NeighbourItem(TZuSectionItem* Item, bool Forw
   const Integer index = Item->GetIndex() + (Forward ? 1 : -1);
   if (index >= 0 && index < items->GetCount()) return items->GetItem(index);
   const Integer step = Forward ? 1 : -1;
-  for (Integer s = items->GetOwnerSection()->GetIndex() + step;
-       s >= 0 && s < FSections->GetCount(); s += step) {
+  for (Integer s = items->GetOwnerSection()->GetIndex() + step; s >= 0 && s < FSections->GetCount();
+       s += step) {
     const TZuSection* section = FSections->GetItem(s);
     TZuSectionItems* candidates = section->GetItems();
     if (candidates->GetCount() == 0 || section->GetCollapsed()) continue;

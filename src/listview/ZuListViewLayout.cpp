@@ -27,9 +27,10 @@ TZuItemRowLayout LayoutItemRow(const TZuCustomListView* View, const TZuSectionIt
   caption.left = layout.HasImage ? layout.ImageX + images->GetWidth() + 2 : layout.ImageX;
   const vcl::String& text = Item->GetCaption();
   if (text.empty()) {
-    // An empty caption still takes one line, so that the item can be clicked.
-    caption.right = caption.left;
-    caption.bottom = caption.top + Canvas->TextHeight("W");
+    // An empty caption still takes the room of one letter, so that the item can be clicked.
+    const vcl::TSize letter = Canvas->TextExtent("W");
+    caption.right = caption.left + letter.cx;
+    caption.bottom = caption.top + letter.cy;
   } else {
     win::DrawTextA(Canvas->GetHandle(), text.data(), int(text.size()), &caption,
                    win::DT_WORDBREAK | win::DT_CALCRECT | kListTextFlags);
@@ -109,7 +110,8 @@ TZuSectionItem* TZuCustomListView::GetItemAtXY(Integer X, Integer Y, bool WholeR
   const TZuSection* section = FSections->GetItem(index);
   const TZuSectionSpan& span = FSections->Span(index);
   if (y < span.ItemsTop || y >= span.Bottom) return nullptr;
-  TZuSectionItem* item = section->GetItems()->GetItem((y - span.ItemsTop) / FSections->GetItemHeight());
+  TZuSectionItem* item =
+      section->GetItems()->GetItem((y - span.ItemsTop) / FSections->GetItemHeight());
   const TRect row = GetItemRect(item);
   const TRect hit = WholeRow ? row : item->GetItemRect(row);
   return win::PtInRect(&hit, vcl::TPoint{X, Y}) ? item : nullptr;

@@ -124,8 +124,8 @@ void TZuCustomListView::DrawRowsIn(const TRect& Clip) {
     if (!section->ShowsItems() || itemHeight <= 0) continue;
     TZuSectionItems* items = section->GetItems();
     const Integer first = std::max((from - span.ItemsTop) / itemHeight, Integer(0));
-    const Integer last = std::min((to - span.ItemsTop + itemHeight - 1) / itemHeight,
-                                  items->GetCount());
+    const Integer last =
+        std::min((to - span.ItemsTop + itemHeight - 1) / itemHeight, items->GetCount());
     for (Integer k = first; k < last; ++k) {
       const Integer rowTop = top + span.ItemsTop + k * itemHeight - vertical;
       TRect row{-horizontal, rowTop, GetWidth(), rowTop + itemHeight};
@@ -182,11 +182,11 @@ void TZuSectionItem::Draw(TZuCustomListView* ListView, const TRect& Row) {
   canvas->GetBrush()->SetStyle(vcl::bsClear);
   const detail::TZuItemRowLayout layout = detail::LayoutItemRow(ListView, this, canvas, Row);
   TRect caption = layout.Caption;
-  TRect highlight = ListView->GetRowSelect()
-                        ? Row
-                        : TRect{caption.left - 2, std::max(caption.top - 1, Row.top),
-                                std::min(caption.right + 3, Row.right),
-                                std::min(caption.bottom + 1, Row.bottom)};
+  TRect highlight =
+      ListView->GetRowSelect()
+          ? Row
+          : TRect{caption.left - 2, std::max(caption.top - 1, Row.top),
+                  std::min(caption.right + 3, Row.right), std::min(caption.bottom + 1, Row.bottom)};
   if (ListView->FirstColumnWidth() >= 0) {
     caption.right = detail::FirstColumnLimit(ListView, caption.right + 3);
     if (!ListView->GetRowSelect())
@@ -230,9 +230,8 @@ void TZuSectionItem::DrawCheck(vcl::TCanvas* Canvas, const TRect& R, bool Flat, 
   TRect box{left, top, left + 14, top + 14};
   vcl::TThemeServices& themes = vcl::ThemeServices();
   if (themes.GetThemesEnabled()) {
-    static constexpr vcl::TThemedButton kNormal[] = {vcl::tbCheckBoxUncheckedNormal,
-                                                     vcl::tbCheckBoxCheckedNormal,
-                                                     vcl::tbCheckBoxMixedNormal};
+    static constexpr vcl::TThemedButton kNormal[] = {
+        vcl::tbCheckBoxUncheckedNormal, vcl::tbCheckBoxCheckedNormal, vcl::tbCheckBoxMixedNormal};
     static constexpr vcl::TThemedButton kDisabled[] = {vcl::tbCheckBoxUncheckedDisabled,
                                                        vcl::tbCheckBoxCheckedDisabled,
                                                        vcl::tbCheckBoxMixedDisabled};

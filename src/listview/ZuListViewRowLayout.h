@@ -12,10 +12,10 @@ namespace zu::detail {
 inline constexpr win::UINT kListTextFlags = win::DT_NOPREFIX;
 
 struct TZuItemRowLayout {
-  vcl::TRect Check;          // the 14 x 14 square; no width without check boxes
-  vcl::Integer ImageX = 0;   // the image's left
+  vcl::TRect Check;         // the 14 x 14 square; no width without check boxes
+  vcl::Integer ImageX = 0;  // the image's left
   bool HasImage = false;
-  vcl::TRect Caption;        // measured (word-wrapped within the row) and centred
+  vcl::TRect Caption;  // measured (word-wrapped within the row) and centred
 };
 
 // Canvas carries the list view's font.

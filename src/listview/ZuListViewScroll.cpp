@@ -44,11 +44,11 @@ void TZuCustomListView::SetVirtualSize(Integer W, Integer H) {
     if (bar->GetRange() != range || !IsRangeExplicit()) bar->SetRange(range);
   };
   if (H >= 0)
-    setRange(GetVertScrollBar(), H + (IsHeadered() ? FHeaderControl->GetHeight() : 0) +
-                                     FSections->GetItemHeight() / 2);
+    setRange(GetVertScrollBar(),
+             H + (IsHeadered() ? FHeaderControl->GetHeight() : 0) + FSections->GetItemHeight() / 2);
   if (W >= 0) {
-    const bool vertical = HandleAllocated() &&
-                          (win::GetWindowLongA(GetHandle(), win::GWL_STYLE) & win::WS_VSCROLL);
+    const bool vertical =
+        HandleAllocated() && (win::GetWindowLongA(GetHandle(), win::GWL_STYLE) & win::WS_VSCROLL);
     setRange(GetHorzScrollBar(), W + (vertical ? win::GetSystemMetrics(win::SM_CXVSCROLL) : 0));
   }
 }

@@ -39,9 +39,7 @@ TZuCustomListView* TZuSection::GetOwnerControl() const {
   return sections ? sections->GetListView() : nullptr;
 }
 
-vcl::String TZuSection::GetDisplayName() const {
-  return FCaption.empty() ? ClassName() : FCaption;
-}
+vcl::String TZuSection::GetDisplayName() const { return FCaption.empty() ? ClassName() : FCaption; }
 
 void TZuSection::Assign(vcl::TPersistent* Source) {
   auto* source = dynamic_cast<TZuSection*>(Source);
@@ -334,8 +332,8 @@ void TZuSections::Relayout() const {
     TZuSectionSpan& span = FSpans[std::size_t(i)];
     span.Top = y;
     span.ItemsTop = y + FHeaderHeight + kHeaderGap;
-    span.Bottom = span.ItemsTop +
-                  (section->ShowsItems() ? section->GetItems()->GetCount() * FItemHeight : 0);
+    span.Bottom =
+        span.ItemsTop + (section->ShowsItems() ? section->GetItems()->GetCount() * FItemHeight : 0);
     y = span.Bottom;
   }
   FLayoutValid = true;

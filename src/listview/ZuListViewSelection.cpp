@@ -50,6 +50,38 @@ bool TZuCustomListView::SelectItem(TZuSectionItem* Item, bool AllowMulti) {
   return true;
 }
 
+void TZuCustomListView::SelectItemRange(TZuSectionItem* From, TZuSectionItem* To) {
+  if (!From || !To) return;
+  const auto place = [](const TZuSectionItem* item) {
+    return std::pair{item->GetOwnerSection()->GetIndex(), item->GetIndex()};
+  };
+  const bool downwards = place(From) <= place(To);
+  const auto [first, last] =
+      downwards ? std::pair{place(From), place(To)} : std::pair{place(To), place(From)};
+  std::vector<TZuSectionItem*> range;
+  for (Integer s = first.first; s <= last.first; ++s) {
+    TZuSection* section = FSections->GetItem(s);
+    // Rows that are not shown are not in the range, but its own ends always are.
+    const bool shown = section->ShowsItems();
+    zu::TZuSectionItems* items = section->GetItems();
+    const Integer begin = s == first.first ? first.second : 0;
+    const Integer end = s == last.first ? last.second : items->GetCount() - 1;
+    for (Integer k = begin; k <= end; ++k) {
+      TZuSectionItem* item = items->GetItem(k);
+      if (shown || item == From || item == To) range.push_back(item);
+    }
+  }
+  if (!downwards) std::reverse(range.begin(), range.end());
+  UnselectAllItems();
+  ShowItem(To);
+  for (TZuSectionItem* item : range) {
+    item->FSelected = true;
+    FSelection.Add(item);
+    UpdateItem(item);
+  }
+  ReportSelection(true);
+}
+
 void TZuCustomListView::UnselectAllItems() {
   ReportSelection(false);
   const std::vector<TZuSectionItem*> entries = FSelection.Snapshot();
@@ -105,6 +137,12 @@ void TZuCustomListView::ClickAt(Integer X, Integer Y, bool Right) {
     FDragging = true;
     FDragStart = FDragEnd = vcl::TPoint{X, Y};
     UnselectAllItems();
+    return;
+  }
+  TZuSectionItem* anchor = GetSelectedItem();
+  const vcl::TShiftState keys = GetCurrentKeyboardState();
+  if (FMultiSelect && anchor && keys.Contains(vcl::ssShift) && !keys.Contains(vcl::ssCtrl)) {
+    SelectItemRange(anchor, item);
     return;
   }
   if (!SelectItem(item, FMultiSelect)) return;

@@ -1,7 +1,10 @@
 // The sort managers of the sectioned list view.
 #include "src/listview/ZuListViewSort.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "platform/classes/Resources.h"
@@ -34,17 +37,76 @@ struct TSortKey {
   bool Converted = false;
 };
 
-// The comparison of the scheme on keys: what CompareItems gives on the texts.
+// The scheme's view of the keys: what CompareItems gives on the texts, on the converted values.
+// Scalar pivots are copies; a string pivot is read where it lies.
 template <class V, class CompareValues>
-TValueRelationship CompareKeys(const TSortKey<V>& A, const TSortKey<V>& B,
-                               CompareValues& Values, bool Descending) {
-  TValueRelationship result = 0;
-  if (A.Exists && B.Exists)
-    result = A.Converted && B.Converted ? Values(A.Value, B.Value) : 0;
-  else
-    result = A.Exists ? 1 : (B.Exists ? -1 : 0);
-  return Descending ? -result : result;
-}
+struct TKeyAccess {
+  std::vector<TSortKey<V>>& Keys;
+  CompareValues& Values;
+  bool Descending;
+
+  TValueRelationship Relation(const TSortKey<V>& A, const TSortKey<V>& B) const {
+    TValueRelationship result = 0;
+    if (A.Exists && B.Exists)
+      result = A.Converted && B.Converted ? Values(A.Value, B.Value) : 0;
+    else
+      result = A.Exists ? 1 : (B.Exists ? -1 : 0);
+    return Descending ? -result : result;
+  }
+  auto Pivot(Integer P) const {
+    if constexpr (std::is_scalar_v<V>)
+      return Keys[std::size_t(P)];
+    else
+      return &Keys[std::size_t(P)];
+  }
+  template <class Pivot>
+  TValueRelationship CompareToPivot(Integer I, const Pivot& P) const {
+    if constexpr (std::is_pointer_v<Pivot>)
+      return Relation(Keys[std::size_t(I)], *P);
+    else
+      return Relation(Keys[std::size_t(I)], P);
+  }
+  TValueRelationship Compare(Integer I, Integer J) const {
+    return Relation(Keys[std::size_t(I)], Keys[std::size_t(J)]);
+  }
+  void Exchange(Integer I, Integer J) { std::swap(Keys[std::size_t(I)], Keys[std::size_t(J)]); }
+};
+
+template <class V>
+struct TPlainKey {
+  V Value{};
+  Integer Row = 0;
+};
+
+// The same when every key exists and converted.
+template <class V, class CompareValues>
+struct TPlainAccess {
+  std::vector<TPlainKey<V>>& Keys;
+  CompareValues& Values;
+  bool Descending;
+
+  TValueRelationship Relation(const V& A, const V& B) const {
+    const TValueRelationship result = Values(A, B);
+    return Descending ? -result : result;
+  }
+  auto Pivot(Integer P) const {
+    if constexpr (std::is_scalar_v<V>)
+      return Keys[std::size_t(P)].Value;
+    else
+      return &Keys[std::size_t(P)].Value;
+  }
+  template <class Pivot>
+  TValueRelationship CompareToPivot(Integer I, const Pivot& P) const {
+    if constexpr (std::is_pointer_v<Pivot>)
+      return Relation(Keys[std::size_t(I)].Value, *P);
+    else
+      return Relation(Keys[std::size_t(I)].Value, P);
+  }
+  TValueRelationship Compare(Integer I, Integer J) const {
+    return Relation(Keys[std::size_t(I)].Value, Keys[std::size_t(J)].Value);
+  }
+  void Exchange(Integer I, Integer J) { std::swap(Keys[std::size_t(I)], Keys[std::size_t(J)]); }
+};
 
 }  // namespace
 
@@ -138,7 +200,7 @@ void TZuSectionItemsSortManager::Sort() {
 void TZuSectionItemsSortManager::QuickSort(Integer L, Integer R) {
   auto compare = [this](Integer A, Integer B) { return CompareItems(A, B); };
   auto exchange = [this](Integer A, Integer B) { ExchangeItems(A, B); };
-  detail::QuickSortRange(L, R, compare, exchange, false);
+  detail::QuickSortIndexes(L, R, compare, exchange, false);
 }
 
 namespace {
@@ -152,21 +214,54 @@ std::vector<Integer> OrderByKeys(const TZuSectionItemsSortManager& Manager, Inte
     TSortKey<V>& key = keys[std::size_t(i)];
     key.Row = i;
     key.Exists = Manager.ComparingStringExists(i);
-    if (key.Exists) key.Converted = ConvertText(Manager.GetComparingString(i), key.Value);
+    if (!key.Exists) continue;
+    // A caption is read where it lies; a sub-item is copied out of its list.
+    const TZuSectionItem* item = Manager.GetItems()->GetItem(i);
+    key.Converted = Manager.GetSortColumn() == 0
+                        ? ConvertText(item->GetCaption(), key.Value)
+                        : ConvertText(item->GetSubItem(Manager.GetSortColumn() - 1), key.Value);
   }
-  auto compare = [&](Integer A, Integer B) {
-    return CompareKeys(keys[std::size_t(A)], keys[std::size_t(B)], Values, Descending);
-  };
-  auto exchange = [&](Integer A, Integer B) { std::swap(keys[std::size_t(A)], keys[std::size_t(B)]); };
-  detail::QuickSortRange(0, Count - 1, compare, exchange, false);
   std::vector<Integer> order(keys.size());
+  if (std::all_of(keys.begin(), keys.end(),
+                  [](const auto& k) { return k.Exists && k.Converted; })) {
+    // Every text converted: the relation is the values' alone, and the entries are smaller.
+    std::vector<TPlainKey<V>> plain(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      plain[i] = TPlainKey<V>{std::move(keys[i].Value), keys[i].Row};
+    keys.clear();
+    TPlainAccess<V, CompareValues> access{plain, Values, Descending};
+    detail::QuickSortRange(0, Count - 1, access, false);
+    for (std::size_t i = 0; i < plain.size(); ++i) order[i] = plain[i].Row;
+    return order;
+  }
+  TKeyAccess<V, CompareValues> access{keys, Values, Descending};
+  detail::QuickSortRange(0, Count - 1, access, false);
   for (std::size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].Row;
   return order;
 }
 
-bool ToDate(const vcl::String& S, vcl::TDateTime& V) { return vcl::TryStrToDate(S, V); }
-bool ToTime(const vcl::String& S, vcl::TDateTime& V) { return vcl::TryStrToTime(S, V); }
-bool ToDateTime(const vcl::String& S, vcl::TDateTime& V) { return vcl::TryStrToDateTime(S, V); }
+// The dates, times and date-times are kept in the form their comparison reads (the day, the time
+// of day, the time line), so that each comparison is one subtraction.
+bool ToDay(const vcl::String& S, vcl::TDateTime& V) {
+  if (!vcl::TryStrToDate(S, V)) return false;
+  V = std::trunc(V);
+  return true;
+}
+bool ToTimeOfDay(const vcl::String& S, vcl::TDateTime& V) {
+  if (!vcl::TryStrToTime(S, V)) return false;
+  V = vcl::TimeOfDay(V);
+  return true;
+}
+bool ToTimeline(const vcl::String& S, vcl::TDateTime& V) {
+  if (!vcl::TryStrToDateTime(S, V)) return false;
+  V = vcl::Timeline(V);
+  return true;
+}
+
+auto CompareDays = [](vcl::TDateTime A, vcl::TDateTime B) { return (A > B) - (A < B); };
+auto CompareWithinMillisecond = [](vcl::TDateTime A, vcl::TDateTime B) {
+  return vcl::CompareWithinMillisecond(A, B);
+};
 
 }  // namespace
 
@@ -193,18 +288,21 @@ void TZuSectionItemsSortManager::SortByKeys() {
             V = S;
             return true;
           },
-          [](const vcl::String& A, const vcl::String& B) { return SignOf(vcl::AnsiCompareStr(A, B)); },
+          [](const vcl::String& A, const vcl::String& B) {
+            return SignOf(vcl::AnsiCompareStr(A, B));
+          },
           descending);
       break;
     case ctDate:
-      order = OrderByKeys<vcl::TDateTime>(*this, count, ToDate, vcl::CompareDate, descending);
+      order = OrderByKeys<vcl::TDateTime>(*this, count, ToDay, CompareDays, descending);
       break;
     case ctTime:
-      order = OrderByKeys<vcl::TDateTime>(*this, count, ToTime, vcl::CompareTime, descending);
+      order = OrderByKeys<vcl::TDateTime>(*this, count, ToTimeOfDay, CompareWithinMillisecond,
+                                          descending);
       break;
     case ctDateTime:
-      order =
-          OrderByKeys<vcl::TDateTime>(*this, count, ToDateTime, vcl::CompareDateTime, descending);
+      order = OrderByKeys<vcl::TDateTime>(*this, count, ToTimeline, CompareWithinMillisecond,
+                                          descending);
       break;
     default:
       return;
@@ -274,7 +372,8 @@ void TZuSectionsSortManager::SwitchSortOrder() {
 
 void TZuSectionsSortManager::SetOnCustomSort(const TZuSectionItemsCustomSortCompare& Compare) {
   FCustomCompare = Compare;
-  ForEachSectionManager([&Compare](TZuSectionItemsSortManager* m) { m->SetCustomCompare(Compare); });
+  ForEachSectionManager(
+      [&Compare](TZuSectionItemsSortManager* m) { m->SetCustomCompare(Compare); });
 }
 
 void TZuSectionsSortManager::Sort() {

@@ -33,9 +33,8 @@ using TValueRelationship = vcl::Integer;
 // The host's comparison of the items at Index1 and Index2 of the sender (the items) by the
 // column: Column, Index1, Index2, SortOrder, Result (starts 0). The result is reversed for
 // smDescending after the host answered.
-using TZuSectionItemsCustomSortCompare =
-    vcl::TEvent<vcl::Integer, vcl::Integer, vcl::Integer, TZuSectionItemSortOrder,
-                TValueRelationship&>;
+using TZuSectionItemsCustomSortCompare = vcl::TEvent<vcl::Integer, vcl::Integer, vcl::Integer,
+                                                     TZuSectionItemSortOrder, TValueRelationship&>;
 
 class TZuSectionItemsSortManager : public vcl::TObject {
  public:
@@ -54,6 +53,7 @@ class TZuSectionItemsSortManager : public vcl::TObject {
   static TValueRelationship InvertValueRelationship(TValueRelationship R) { return -R; }
   TZuListViewHeaderControl* GetHeaderControl() const;
 
+  TZuSectionItems* GetItems() const { return FItems; }
   vcl::Integer GetSortColumn() const { return FSortColumn; }
   void SetSortColumn(vcl::Integer Value) { FSortColumn = Value; }
   TZuSectionItemSortOrder GetSortOrder() const { return FSortOrder; }
@@ -61,10 +61,10 @@ class TZuSectionItemsSortManager : public vcl::TObject {
   const TZuSectionItemsCustomSortCompare& GetCustomCompare() const { return FCustomCompare; }
   void SetCustomCompare(const TZuSectionItemsCustomSortCompare& Value) { FCustomCompare = Value; }
   TZuListViewHeaderColumnType GetColumnType() const { return FColumnType; }
+  // The scheme over the live items between L and R by CompareItems (a host's compare).
+  void QuickSort(vcl::Integer L, vcl::Integer R);
 
  private:
-  // The scheme over the live items (a host's compare).
-  void QuickSort(vcl::Integer L, vcl::Integer R);
   // The scheme over converted keys, then the order applied once.
   void SortByKeys();
 

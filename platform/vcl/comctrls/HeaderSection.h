@@ -101,7 +101,8 @@ class THeaderSection : public TCollectionItem {
 class THeaderSections : public TCollection {
   ZU_CLASS(THeaderSections, TCollection)
 
-  explicit THeaderSections(TControl* HeaderControl, TClass ItemClass = THeaderSection::StaticClass())
+  explicit THeaderSections(TControl* HeaderControl,
+                           TClass ItemClass = THeaderSection::StaticClass())
       : TCollection(ItemClass), FHeaderControl(HeaderControl) {}
 
   THeaderSection* Add() { return static_cast<THeaderSection*>(TCollection::Add()); }

@@ -88,8 +88,7 @@ class ListViewTest : public ::testing::Test {
 
   // ---- Input
   void Mouse(win::backend::MouseAction action, TControl* control, TPoint client,
-             win::backend::MouseButton button = win::backend::MouseButton::Left,
-             int wheel = 0) {
+             win::backend::MouseButton button = win::backend::MouseButton::Left, int wheel = 0) {
     win::backend::InjectMouse(
         win::backend::MouseInput{action, control->ClientToScreen(client), button, wheel});
     Pump();

@@ -196,6 +196,22 @@ TEST_F(ListViewHeader, AnUnclickableSectionNeitherClicksNorSortsTheListView) {
   EXPECT_EQ(view->GetSortManager()->GetColumnIndex(), 0);
 }
 
+TEST_F(ListViewHeader, OwnerDrawnSectionsAreDrawnByTheListViewsHost) {
+  TZuListView* view = Place({1});
+  view->SetStyle(zu::lsHeadered);
+  for (Integer i = 0; i < 2; ++i) view->GetHeader()->GetSections()->Add()->SetWidth(70);
+  view->GetHeader()->GetSections()->GetItem(1)->SetStyle(hsOwnerDraw);
+  std::vector<std::pair<Integer, TRect>> drawn;
+  view->FOnDrawHeaderSection = [&](TObject*, THeaderSection* section, const TRect& rect, bool) {
+    drawn.emplace_back(section->GetIndex(), rect);
+  };
+  view->GetHeaderControl()->Repaint();
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.back().first, 1);
+  EXPECT_EQ(drawn.back().second.left, 70);
+  EXPECT_EQ(drawn.back().second.right, 140);
+}
+
 TEST_F(ListViewHeader, TheSortMarkSurvivesResizesAndRebuildsOfTheHeader) {
   TZuListView* view = Place({3});
   view->SetStyle(zu::lsHeadered);

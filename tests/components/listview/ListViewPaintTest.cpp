@@ -101,6 +101,25 @@ TEST_F(ListViewPaint, AFontChangeKeepsALargerItemHeightAndRaisesASmallerOne) {
   EXPECT_GT(view->GetSections()->GetItemHeight(), 30);
 }
 
+TEST_F(ListViewPaint, ImageListsRaiseTheHeightsAndMayGoAway) {
+  TZuListView* view = Place({1});
+  auto* items = new TImageList(24, 24);
+  auto* headers = new TImageList(30, 30);
+  view->SetItemImages(items);
+  view->SetSectionImages(headers);
+  EXPECT_EQ(view->GetSections()->GetItemHeight(), 24);
+  EXPECT_EQ(view->GetSections()->GetHeaderHeight(), 1 + 30 + 2);
+  Item(view, 0, 0)->SetImageIndex(0);  // past the list's images: no image
+  EXPECT_EQ(Item(view, 0, 0)->GetItemTextOffset(), 5 + 5 + 2);
+  items->Free();
+  headers->Free();
+  EXPECT_EQ(view->GetItemImages(), nullptr);
+  EXPECT_EQ(view->GetSectionImages(), nullptr);
+  view->SetItemImages(nullptr);
+  view->Invalidate();
+  EXPECT_NO_THROW(Pump());
+}
+
 TEST_F(ListViewPaint, TheGradientRunsFromItsColourToTheListsAndASingleColumnIsTheStart) {
   TZuListView* view = Place();
   zu::TZuSections* sections = view->GetSections();

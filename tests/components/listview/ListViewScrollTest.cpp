@@ -99,7 +99,7 @@ TEST_F(ListViewHints, AShortCellGivesTheHostsInfoTipWhenShowHintIsOn) {
   EXPECT_EQ(info.HintStr, "tip for S0 I1 1");
   const TPoint corner = view->ClientToScreen(TPoint{row.left + 80, row.top});
   EXPECT_EQ(info.HintPos, (TPoint{corner.x + win::GetSystemMetrics(win::SM_CXCURSOR),
-                                   corner.y + win::GetSystemMetrics(win::SM_CYCURSOR)}));
+                                  corner.y + win::GetSystemMetrics(win::SM_CYCURSOR)}));
 }
 
 TEST_F(ListViewHints, TheColumnIsFoundInTheScrolledAreaAndNoColumnsMeansNoCell) {

@@ -37,6 +37,23 @@ TEST_F(ListViewSelection, CtrlClicksAddAndReportTheWholeSelectionEachTime) {
   EXPECT_EQ(view->GetSelectedItemsCount(), 1);
 }
 
+TEST_F(ListViewSelection, AShiftClickSelectsTheShownRowsBetweenTheSelectedItemAndTheClickedOne) {
+  TZuListView* view = Place({3, 2, 2});
+  view->SetMultiSelect(true);
+  view->GetSections()->SetCollapsing(true);
+  view->GetSections()->GetItem(1)->SetCollapsed(true);
+  Record(view);
+  Click(view, On(view, Item(view, 2, 1)));
+  TakeLog();
+  Hold(win::VK_SHIFT, true);
+  Click(view, On(view, Item(view, 0, 1)));
+  Hold(win::VK_SHIFT, false);
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"unselect S2 I1", "select S2 I1", "select S2 I0",
+                                                 "select S0 I2", "select S0 I1"}));
+  EXPECT_EQ(view->GetSelectedItem(), Item(view, 2, 1)) << "the first selected stays first";
+  EXPECT_FALSE(Item(view, 1, 0)->GetSelected()) << "a collapsed section's rows are not shown";
+}
+
 TEST_F(ListViewSelection, TheRubberBandSelectsWhatItTouchesAndReportsOnceAtTheRelease) {
   TZuListView* view = Place({5});
   view->SetMultiSelect(true);
@@ -53,8 +70,7 @@ TEST_F(ListViewSelection, TheRubberBandSelectsWhatItTouchesAndReportsOnceAtTheRe
   EXPECT_TRUE(TakeLog().empty()) << "nothing is said while the band moves";
   EXPECT_EQ(view->GetSelectedItemsCount(), 3);
   Mouse(win::backend::MouseAction::ButtonUp, view, TPoint{hit3.right - 2, hit3.top + 2});
-  EXPECT_EQ(TakeLog(),
-            (std::vector<std::string>{"select S0 I1", "select S0 I2", "select S0 I3"}));
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"select S0 I1", "select S0 I2", "select S0 I3"}));
   EXPECT_FALSE(view->GetDragging());
   EXPECT_FALSE(Item(view, 0, 4)->GetSelected());
 }

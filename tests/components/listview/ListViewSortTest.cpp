@@ -46,7 +46,7 @@ class ListViewSort : public ListViewTest {
     zu::TZuSectionItems* items = view->GetSections()->GetItem(0)->GetItems();
     for (Integer i = 0; i < items->GetCount(); ++i) {
       TZuSectionItem* item = items->GetItem(i);
-      cells.push_back(column == 0 ? item->GetCaption()
+      cells.push_back(column == 0                            ? item->GetCaption()
                       : column - 1 < item->GetSubItemCount() ? item->GetSubItem(column - 1)
                                                              : "-");
     }
@@ -58,8 +58,8 @@ class ListViewSort : public ListViewTest {
   static win::HDITEMA HeaderItem(TZuListView* view, Integer column) {
     win::HDITEMA item;
     item.mask = win::HDI_FORMAT | win::HDI_IMAGE;
-    win::SendMessageA(view->GetHeaderControl()->GetHandle(), win::HDM_GETITEMA,
-                      win::WPARAM(column), reinterpret_cast<win::LPARAM>(&item));
+    win::SendMessageA(view->GetHeaderControl()->GetHandle(), win::HDM_GETITEMA, win::WPARAM(column),
+                      reinterpret_cast<win::LPARAM>(&item));
     return item;
   }
 };
@@ -85,10 +85,14 @@ TEST_F(ListViewSort, EveryColumnTypeInBothOrders) {
   const std::vector<Case> cases = {
       {zu::ctFloat, {"2.5", "-1", "10", "2.25"}, {"-1", "2.25", "2.5", "10"}},
       {zu::ctString, {"b", "B", "a", "A"}, {"a", "A", "b", "B"}},
-      {zu::ctDate, {"3/1/2020", "12/31/2019", "1/15/2020"}, {"12/31/2019", "1/15/2020", "3/1/2020"}},
-      {zu::ctTime, {"1:00:00 PM", "9:30:00 AM", "12:00:00 AM"},
+      {zu::ctDate,
+       {"3/1/2020", "12/31/2019", "1/15/2020"},
+       {"12/31/2019", "1/15/2020", "3/1/2020"}},
+      {zu::ctTime,
+       {"1:00:00 PM", "9:30:00 AM", "12:00:00 AM"},
        {"12:00:00 AM", "9:30:00 AM", "1:00:00 PM"}},
-      {zu::ctDateTime, {"1/2/2020 9:00:00 AM", "1/1/2020 10:00:00 AM"},
+      {zu::ctDateTime,
+       {"1/2/2020 9:00:00 AM", "1/1/2020 10:00:00 AM"},
        {"1/1/2020 10:00:00 AM", "1/2/2020 9:00:00 AM"}},
   };
   for (const Case& c : cases) {
@@ -126,7 +130,8 @@ TEST_F(ListViewSort, ANonSortableClickKeepsTheSortAndTheArrowButIsReported) {
 }
 
 TEST_F(ListViewSort, ACustomColumnSortsWithTheHostsCompareOnlyAndANewColumnKeepsTheOrder) {
-  TZuListView* view = PlaceRows({{"b", "2"}, {"a", "3"}, {"c", "1"}}, {zu::ctCustom, zu::ctInteger});
+  TZuListView* view =
+      PlaceRows({{"b", "2"}, {"a", "3"}, {"c", "1"}}, {zu::ctCustom, zu::ctInteger});
   ClickColumn(view, 0);
   EXPECT_EQ(Column(view, 0), (std::vector<std::string>{"b", "a", "c"})) << "no compare";
   EXPECT_TRUE(HeaderItem(view, 0).fmt & win::HDF_IMAGE) << "the arrow still shows";
@@ -163,9 +168,8 @@ TEST_F(ListViewSort, AStaleSortColumnAndARaisingCompareLeaveTheViewUsable) {
   ClickColumn(view, 1);
   view->GetHeader()->GetSections()->Delete(1);
   EXPECT_NO_THROW(view->GetSortManager()->SwitchSortOrder());
-  zu::TZuSectionItemsCompare raising = [](zu::TZuSectionItems*, Integer, Integer, Integer) -> Integer {
-    throw Exception("host compare");
-  };
+  zu::TZuSectionItemsCompare raising = [](zu::TZuSectionItems*, Integer, Integer,
+                                          Integer) -> Integer { throw Exception("host compare"); };
   EXPECT_THROW(view->GetSections()->Sort(raising, 0), Exception);
   EXPECT_FALSE(view->GetSections()->IsUpdating());
   EXPECT_FALSE(view->GetSections()->GetItem(0)->GetItems()->IsUpdating());
@@ -268,8 +272,7 @@ TEST_F(ListViewSort, TheOrderIsTheSchemesForDuplicatesMissingAndUnconvertibleCel
     cells.insert(cells.end(), row.Subs.begin(), row.Subs.end());
     rows.push_back(cells);
   }
-  TZuListView* view =
-      PlaceRows(rows, {zu::ctString, zu::ctInteger, zu::ctFloat, zu::ctString});
+  TZuListView* view = PlaceRows(rows, {zu::ctString, zu::ctInteger, zu::ctFloat, zu::ctString});
   for (Integer i = 0; i < 400; ++i) Item(view, 0, i)->SetTag(i);
   struct Step {
     Integer Column;
@@ -294,6 +297,31 @@ TEST_F(ListViewSort, TheOrderIsTheSchemesForDuplicatesMissingAndUnconvertibleCel
       expected.push_back(reference[std::size_t(i)].Original);
     }
     EXPECT_EQ(got, expected);
+  }
+}
+
+// When every cell converts the keys are sorted in a smaller form; the order is the same.
+TEST_F(ListViewSort, TheOrderIsTheSchemesWhenEveryCellConverts) {
+  std::mt19937 random(17);
+  std::vector<TReferenceRow> reference;
+  std::vector<std::vector<std::string>> rows;
+  for (Integer i = 0; i < 300; ++i) {
+    const std::string key = std::to_string(Integer(random() % 40) - 20);
+    reference.push_back(TReferenceRow{key, {}, i});
+    rows.push_back({key});
+  }
+  TZuListView* view = PlaceRows(rows, {zu::ctInteger});
+  for (Integer i = 0; i < 300; ++i) Item(view, 0, i)->SetTag(i);
+  for (bool descending : {false, true, false}) {
+    ReferenceQuickSort(reference, 0, 299, [&](Integer a, Integer b) {
+      return ReferenceCompare(reference[std::size_t(a)], reference[std::size_t(b)], 0,
+                              zu::ctInteger, descending);
+    });
+    view->GetSortManager()->SetColumnIndex(-1);
+    view->GetSortManager()->SetSortOrder(descending ? zu::smDescending : zu::smAscending);
+    view->GetSortManager()->SetColumnIndex(0);
+    for (Integer i = 0; i < 300; ++i)
+      ASSERT_EQ(Item(view, 0, i)->GetTag(), reference[std::size_t(i)].Original) << i;
   }
 }
 

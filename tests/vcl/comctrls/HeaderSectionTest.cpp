@@ -17,9 +17,7 @@ class TLoggedSections : public THeaderSections {
   std::vector<Integer> FUpdates;  // -1 for all
 
  protected:
-  void Update(TCollectionItem* Item) override {
-    FUpdates.push_back(Item ? Item->GetIndex() : -1);
-  }
+  void Update(TCollectionItem* Item) override { FUpdates.push_back(Item ? Item->GetIndex() : -1); }
 };
 
 class HeaderSectionTest : public ::testing::Test {
