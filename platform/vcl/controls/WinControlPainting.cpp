@@ -20,7 +20,7 @@ namespace {
 void MoveWindowOrg(win::HDC dc, Integer dx, Integer dy) {
   win::POINT org;
   win::GetWindowOrgEx(dc, &org);
-  win::SetWindowOrgEx(dc, org.x - dx, org.y - dy, nullptr);
+  win::SetWindowOrgEx(dc, SubtractSaturated(org.x, dx), SubtractSaturated(org.y, dy), nullptr);
 }
 
 bool IsPaintedChild(const TControl* c) {
