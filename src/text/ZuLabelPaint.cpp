@@ -14,6 +14,7 @@
 #include "platform/gdi/text/TextApi.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Rect.h"
+#include "platform/vcl/controls/PaintBuffer.h"
 #include "platform/vcl/controls/WinControl.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/graphics/MeasuringDC.h"
@@ -32,33 +33,6 @@ namespace {
 constexpr Integer kTileBitmapSide = 256;
 
 constexpr win::UINT kAlignmentFlags[] = {win::DT_LEFT, win::DT_RIGHT, win::DT_CENTER};
-
-// A memory DC with a bitmap of the given size compatible with another DC selected; its window
-// origin is Area's top left, so drawing in Area's coordinates lands in the bitmap.
-class TMemoryDC {
- public:
-  TMemoryDC(win::HDC Compatible, const TRect& Area) {
-    FBitmap = win::CreateCompatibleBitmap(Compatible, vcl::RectWidth(Area), vcl::RectHeight(Area));
-    FDC = win::CreateCompatibleDC(Compatible);
-    FPrevious = win::SelectObject(FDC, FBitmap);
-    win::SetWindowOrgEx(FDC, Area.left, Area.top, nullptr);
-  }
-  // False when the bitmap could not be made.
-  bool Valid() const { return FBitmap != nullptr; }
-  ~TMemoryDC() {
-    win::SelectObject(FDC, FPrevious);
-    win::DeleteDC(FDC);
-    win::DeleteObject(FBitmap);
-  }
-  TMemoryDC(const TMemoryDC&) = delete;
-  TMemoryDC& operator=(const TMemoryDC&) = delete;
-  win::HDC Get() const { return FDC; }
-
- private:
-  win::HBITMAP FBitmap = nullptr;
-  win::HDC FDC = nullptr;
-  win::HGDIOBJ FPrevious = nullptr;
-};
 
 String WithoutControlCharacters(const String& Text) {
   String shown;
@@ -289,29 +263,19 @@ void TZuCustomLabel::WMPaint(vcl::TMessage& Message) {
   Paint();
 }
 
-// Only the part of the label the DC can change is buffered, so a label far larger than its
-// window costs what shows. Where even that cannot be buffered, the label paints directly.
+// Only the part of the label the DC can change is buffered; where even that cannot be, the
+// label paints directly.
 void TZuCustomLabel::PaintDoubleBuffered(win::HDC DC) {
-  const TRect client = GetClientRect();
-  TRect visible;
-  if (win::GetClipBox(DC, &visible) == win::NULLREGION ||
-      !win::IntersectRect(&visible, &visible, &client)) {
-    return;
-  }
-  TMemoryDC memory(DC, visible);
-  if (!memory.Valid()) {
-    vcl::TCanvasPaintScope scope(GetCanvas(), DC);
-    Paint();
-    return;
-  }
-  const auto memoryDC = reinterpret_cast<win::WPARAM>(memory.Get());
-  Perform(win::WM_ERASEBKGND, memoryDC, win::LPARAM(memoryDC));
+  const vcl::TPaintBuffer buffer(DC, GetClientRect());
+  if (buffer.Hidden()) return;
+  const win::HDC target = buffer.Valid() ? buffer.DC() : DC;
+  const auto targetDC = reinterpret_cast<win::WPARAM>(target);
+  Perform(win::WM_ERASEBKGND, targetDC, win::LPARAM(targetDC));
   {
-    vcl::TCanvasPaintScope scope(GetCanvas(), memory.Get());
+    vcl::TCanvasPaintScope scope(GetCanvas(), target);
     Paint();
   }
-  win::BitBlt(DC, visible.left, visible.top, vcl::RectWidth(visible), vcl::RectHeight(visible),
-              memory.Get(), visible.left, visible.top, win::SRCCOPY);
+  buffer.CopyToTarget();
 }
 
 }  // namespace zu

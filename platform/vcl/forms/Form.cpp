@@ -150,7 +150,7 @@ void TCustomForm::SetClientSize(Integer ClientWidth, Integer ClientHeight) {
     win::AdjustWindowRectEx(&frame, win::DWORD(win::GetWindowLongA(GetHandle(), win::GWL_STYLE)),
                             win::FALSE,
                             win::DWORD(win::GetWindowLongA(GetHandle(), win::GWL_EXSTYLE)));
-    SetBounds(FLeft, FTop, frame.right - frame.left, frame.bottom - frame.top);
+    SetBounds(FLeft, FTop, RectWidth(frame), RectHeight(frame));
     return;
   }
   FPendingClientSize = TSize{ClientWidth, ClientHeight};
