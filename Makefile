@@ -6,8 +6,10 @@ BUILD     ?= build
 GENERATOR := -G Ninja
 CTEST_ARGS ?=
 FUZZ_SECONDS ?= 30
+BENCH_REPETITIONS ?= 9
+BENCH_ARGS ?=
 
-.PHONY: all setup configure build demo test bench sanitize fuzz install clean
+.PHONY: all setup configure build demo test bench bench-gallery sanitize fuzz install pictures clean
 
 all: build
 
@@ -31,7 +33,19 @@ test: build
 bench: setup
 	cmake -S . -B $(BUILD)-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DZU_BUILD_TESTS=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS) --target zu-bench
-	$(BUILD)-bench/bin/zu-bench --benchmark_counters_tabular=true
+	@echo "zu-bench: the code measured is built as Release (-O3 -DNDEBUG). The line"
+	@echo "  '***WARNING*** Library was built as DEBUG' below is about Debian's packaged Google"
+	@echo "  Benchmark library itself (libbenchmark-dev is compiled without NDEBUG): it concerns the"
+	@echo "  library's bookkeeping between runs, not the loops it times, which are compiled here."
+	$(BUILD)-bench/bin/zu-bench --benchmark_repetitions=$(BENCH_REPETITIONS) \
+	  --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true \
+	  $(BENCH_ARGS)
+
+# The gallery left alone in a real window under Xvfb: its processor time and resident memory.
+bench-gallery: setup
+	cmake -S . -B $(BUILD)-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DZU_BUILD_TESTS=OFF
+	cmake --build $(BUILD)-bench -j $(JOBS) --target zu-gallery
+	bash bench/gallery_idle.sh $(BUILD)-bench/bin/zu-gallery
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang.
 sanitize: setup
@@ -48,6 +62,10 @@ fuzz: setup
 	  -DZU_BUILD_TESTS=OFF -DZU_BUILD_BENCH=OFF
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target zu_fuzz_all
 	bash scripts/fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+# The README's pictures of the gallery, one per page, rendered headless.
+pictures: build
+	bash scripts/pictures.sh $(BUILD)
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))

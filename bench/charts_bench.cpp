@@ -1,99 +1,138 @@
-// One step of the scrolling value graph (1000 x 200, four series) against a memcpy of the graph's
-// bitmap bytes. The counter "ratio" is time(step) / time(memcpy), measured in interleaved rounds
-// in the same run (goal: <= 20).
+// One step of the scrolling value graph (1000 x 200) on a shown form, the paint to its window
+// included, with 1, 4 and 64 series; the peer is a memcpy of the graph's bitmap bytes.
+//
+// A 160 x 160 pie tilted to 45 degrees on the same form with 10 and 1000 slices: a change that
+// lays it out again (picture, hit regions, paint to its window) drawn 4 times as large and
+// reduced, or drawn directly; and the lookup of the slice under a point.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <vector>
 
+#include "bench/BenchStage.h"
+#include "bench/Goals.h"
 #include "src/charts/ZuGrid.h"
+#include "src/charts/ZuPie.h"
 
 namespace {
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 200;
 
-template <class F>
-double Seconds(F&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Median over interleaved rounds of time(subject) / time(peer), each run `repeat` times.
-template <class S, class P>
-double MedianRatio(S&& subject, P&& peer, int repeat = 20, int rounds = 15) {
-  std::vector<double> ratios;
-  for (int i = 0; i < rounds; ++i) {
-    const double p = Seconds([&] {
-      for (int r = 0; r < repeat; ++r) peer();
-    });
-    const double s = Seconds([&] {
-      for (int r = 0; r < repeat; ++r) subject();
-    });
-    ratios.push_back(s / p);
+// A graph with `series` lines (every fourth a bar) on the stage form.
+class TGraph {
+ public:
+  explicit TGraph(int series) {
+    FGrid = new zu::TZuGrid(zu::bench::StageForm());
+    FGrid->SetParent(zu::bench::StageForm());
+    FGrid->SetBounds(0, 0, kWidth, kHeight);
+    for (int i = 0; i < series; ++i) FGrid->GetGraphs()->Add()->SetBarShowLine(i % 4 == 3);
+    FGrid->HandleNeeded();
+    zu::bench::PumpMessages();
   }
-  std::nth_element(ratios.begin(), ratios.begin() + rounds / 2, ratios.end());
-  return ratios[std::size_t(rounds / 2)];
-}
-
-// A graph without a window: its picture is drawn, only the screen is not involved.
-struct GraphFixture {
-  GraphFixture() {
-    grid = new zu::TZuGrid(nullptr);
-    grid->SetBounds(0, 0, kWidth, kHeight);
-    for (int i = 0; i < 4; ++i) grid->GetGraphs()->Add()->SetBarShowLine(i == 3);
-    grid->InitRepaint(false);
-    vcl::TBitmap* bitmap = grid->GetBitmap();
-    bytes = std::size_t(bitmap->GetWidth()) * std::size_t(bitmap->GetHeight()) * 4;
-    // The pixels start at the lowest scan line of the bottom-up bitmap.
-    pixels = static_cast<const unsigned char*>(bitmap->ScanLine(bitmap->GetHeight() - 1));
-    copy.resize(bytes);
-  }
-  ~GraphFixture() { grid->Free(); }
+  ~TGraph() { FGrid->Free(); }
 
   void Step() {
-    ++tick;
-    for (int i = 0; i < 4; ++i) {
-      grid->GetGraphs()->GetItem(i)->SetDynamicValue((tick * (7 + 13 * i)) % 101);
+    ++FTick;
+    zu::TZuGridValues* graphs = FGrid->GetGraphs();
+    for (int i = 0; i < graphs->GetCount(); ++i) {
+      graphs->GetItem(i)->SetDynamicValue((FTick * (7 + 13 * i)) % 101);
     }
-    grid->RepaintGrid();
+    FGrid->RepaintGrid();
+    FGrid->Update();
   }
-  void Memcpy() {
+  zu::TZuGrid* Grid() const { return FGrid; }
+
+ private:
+  zu::TZuGrid* FGrid = nullptr;
+  int FTick = 0;
+};
+
+void BM_GraphBitmapMemcpy(benchmark::State& state) {
+  TGraph graph(1);
+  vcl::TBitmap* bitmap = graph.Grid()->GetBitmap();
+  const std::size_t bytes = std::size_t(bitmap->GetWidth()) * std::size_t(bitmap->GetHeight()) * 4;
+  // The pixels start at the lowest scan line of the bottom-up bitmap.
+  const auto* pixels = static_cast<const unsigned char*>(bitmap->ScanLine(bitmap->GetHeight() - 1));
+  std::vector<unsigned char> copy(bytes);
+  for (auto _ : state) {
     std::memcpy(copy.data(), pixels, bytes);
     benchmark::DoNotOptimize(copy.data());
   }
-
-  zu::TZuGrid* grid = nullptr;
-  const unsigned char* pixels = nullptr;
-  std::size_t bytes = 0;
-  std::vector<unsigned char> copy;
-  int tick = 0;
-};
-
-GraphFixture& Shared() {
-  static GraphFixture fixture;
-  return fixture;
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
 }
-
-void BM_GraphBitmapMemcpy(benchmark::State& state) {
-  GraphFixture& f = Shared();
-  for (auto _ : state) f.Memcpy();
-  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(f.bytes));
-}
-
-void BM_GraphStep(benchmark::State& state) {
-  GraphFixture& f = Shared();
-  for (auto _ : state) f.Step();
-  state.counters["ratio"] = MedianRatio([&] { f.Step(); }, [&] { f.Memcpy(); });
-}
-
 BENCHMARK(BM_GraphBitmapMemcpy)
     ->Name("BM_Memcpy/GraphBitmap1000x200")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GraphStep)->Name("BM_GraphStep/1000x200")->Unit(benchmark::kMicrosecond);
+
+void BM_GraphStep(benchmark::State& state) {
+  const int series = int(state.range(0));
+  TGraph graph(series);
+  for (auto _ : state) graph.Step();
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * series);
+}
+BENCHMARK(BM_GraphStep)->ArgName("series")->Arg(1)->Arg(4)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// A tilted pie of `slices` values of a few sizes, with its default shadow and outline.
+class TPie {
+ public:
+  TPie(int slices, zu::TZuSmoothingMode quality) {
+    FPie = new zu::TZuPie(zu::bench::StageForm());
+    FPie->SetParent(zu::bench::StageForm());
+    FPie->SetBounds(0, 0, 160, 160);
+    FPie->SetPieZAngle(45);
+    FPie->SetQuality(quality);
+    zu::TZuPieValues* values = FPie->GetValues();
+    values->BeginUpdate();
+    for (int i = 0; i < slices; ++i) values->Add()->SetValue(1 + i % 7);
+    values->EndUpdate();
+    zu::bench::PumpMessages();
+  }
+  ~TPie() { FPie->Free(); }
+
+  // A change of the start angle: laid out, drawn and painted again.
+  void Repaint() {
+    FPie->SetPieStartAngle(zu::TAngle(++FTick % 2));
+    FPie->Update();
+  }
+  zu::TZuPie* Pie() const { return FPie; }
+
+ private:
+  zu::TZuPie* FPie = nullptr;
+  int FTick = 0;
+};
+
+void BM_PieRepaint4x(benchmark::State& state) {
+  TPie pie(int(state.range(0)), zu::smMMXSmoothing4x);
+  for (auto _ : state) pie.Repaint();
+}
+BENCHMARK(BM_PieRepaint4x)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_PieRepaintDirect(benchmark::State& state) {
+  TPie pie(int(state.range(0)), zu::smNoSmoothing);
+  for (auto _ : state) pie.Repaint();
+}
+BENCHMARK(BM_PieRepaintDirect)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The slice under each of 64 x 64 points spread over the control, one per iteration.
+void BM_PieHitTest(benchmark::State& state) {
+  TPie pie(int(state.range(0)), zu::smNoSmoothing);
+  int point = 0;
+  for (auto _ : state) {
+    const int x = (point % 64) * 5 / 2, y = (point / 64) * 5 / 2;
+    benchmark::DoNotOptimize(pie.Pie()->GetValueAtXY(x, y));
+    point = (point + 1) % 4096;
+  }
+}
+BENCHMARK(BM_PieHitTest)->Arg(10)->Arg(1000);
+
+const zu::bench::Goals goals{
+    zu::bench::Ratio("BM_GraphStep/series:4", 20, "BM_Memcpy/GraphBitmap1000x200"),
+    zu::bench::CostPerItem("BM_GraphStep/series:64", "BM_GraphStep/series:1", 1.5e-6),
+    zu::bench::Ratio("BM_PieRepaint4x/1000", 3, "BM_PieRepaint4x/10"),
+    zu::bench::Ratio("BM_PieHitTest/1000", 10, "BM_PieHitTest/10"),
+    zu::bench::Ratio("BM_PieRepaint4x/10", 6, "BM_PieRepaintDirect/10"),
+};
 
 }  // namespace

@@ -1,26 +1,25 @@
-// The box resamplers against the memory traffic they cannot avoid. Each resampler also reports
-// its time ratio to its peer, measured in interleaved rounds in the same run, as the counter
-// "ratio". Goals: each resampler over the 4096 x 4096 source (64 MiB, beyond the caches) takes
-// at most 1.67 x a read-only pass over the same bytes; the 4x resampler over a 512 x 512 source
-// (1 MiB, cache-resident) takes at most 1.0 x memcpy of the same bytes.
+// The box resamplers against the memory traffic they cannot avoid: a read-only pass over the
+// same source. Both run over a 4096 x 4096 source (64 MiB, beyond the caches) and over a
+// 512 x 512 one (1 MiB, cache-resident), resampled in place as every caller does, so subject and
+// peer touch the same bytes.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
 
+#include "bench/Goals.h"
 #include "src/foundation/ZuUtils.h"
 
 namespace {
 
-// A square 32-bit picture, resampled in place as every caller does.
+// A square 32-bit picture.
 struct TSquare {
   explicit TSquare(int side) : Side(side), Pixels(std::size_t(side) * std::size_t(side)) {
     for (std::size_t i = 0; i < Pixels.size(); ++i) Pixels[i] = std::uint32_t(i * 2654435761u);
@@ -39,6 +38,11 @@ struct TSquare {
   int Side;
   std::vector<std::uint32_t> Pixels;
 };
+
+TSquare& Square(int side) {
+  static TSquare large(4096), cached(512);
+  return side == 4096 ? large : cached;
+}
 
 #if defined(__x86_64__)
 // Reads every byte with the widest loads the processor has; four accumulators keep the loads
@@ -78,80 +82,30 @@ void ReadPass(const TSquare& square) {
   ReadPassPortable(bytes, square.Bytes());
 }
 
-template <class F>
-double Seconds(F&& f, int repeat) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < repeat; ++i) f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Median over interleaved rounds of time(subject) / time(peer); each round runs both `repeat`
-// times so that short operations are timed over more than a clock tick.
-template <class S, class P>
-double MedianRatio(S&& subject, P&& peer, int repeat = 1, int rounds = 15) {
-  std::vector<double> ratios;
-  for (int i = 0; i < rounds; ++i) {
-    const double p = Seconds(peer, repeat);
-    const double s = Seconds(subject, repeat);
-    ratios.push_back(s / p);
-  }
-  std::nth_element(ratios.begin(), ratios.begin() + rounds / 2, ratios.end());
-  return ratios[std::size_t(rounds / 2)];
-}
-
-TSquare& Large() {
-  static TSquare square(4096);
-  return square;
-}
-
-struct TCached {
-  TSquare Square{512};
-  std::vector<std::uint32_t> Copy = std::vector<std::uint32_t>(Square.Pixels.size());
-  void Memcpy() {
-    std::memcpy(Copy.data(), Square.Pixels.data(), Square.Bytes());
-    benchmark::ClobberMemory();
-  }
-};
-
-TCached& Cached() {
-  static TCached cached;
-  return cached;
-}
-
 void BM_ReadPass(benchmark::State& state) {
-  TSquare& square = Large();
+  TSquare& square = Square(int(state.range(0)));
   for (auto _ : state) ReadPass(square);
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(square.Bytes()));
 }
 
-void BM_ResampleLarge(benchmark::State& state, int scale) {
-  TSquare& square = Large();
+void BM_Resample(benchmark::State& state, int scale) {
+  TSquare& square = Square(int(state.range(0)));
   for (auto _ : state) square.Resample(scale);
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(square.Bytes()));
-  state.counters["ratio"] = MedianRatio([&] { square.Resample(scale); }, [&] { ReadPass(square); });
 }
 
-void BM_Resample2x(benchmark::State& state) { BM_ResampleLarge(state, 2); }
-void BM_Resample4x(benchmark::State& state) { BM_ResampleLarge(state, 4); }
+void BM_Resample2x(benchmark::State& state) { BM_Resample(state, 2); }
+void BM_Resample4x(benchmark::State& state) { BM_Resample(state, 4); }
 
-void BM_Memcpy512(benchmark::State& state) {
-  TCached& cached = Cached();
-  for (auto _ : state) cached.Memcpy();
-  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(cached.Square.Bytes()));
-}
+BENCHMARK(BM_ReadPass)->Arg(4096)->Arg(512)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Resample2x)->Arg(4096)->Arg(512)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Resample4x)->Arg(4096)->Arg(512)->Unit(benchmark::kMicrosecond);
 
-void BM_Resample4xCached(benchmark::State& state) {
-  TCached& cached = Cached();
-  for (auto _ : state) cached.Square.Resample(4);
-  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(cached.Square.Bytes()));
-  state.counters["ratio"] =
-      MedianRatio([&] { cached.Square.Resample(4); }, [&] { cached.Memcpy(); }, 64);
-}
-
-BENCHMARK(BM_ReadPass)->Name("BM_ReadPass/4096")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Resample2x)->Name("BM_Resample2x/4096")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Resample4x)->Name("BM_Resample4x/4096")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Memcpy512)->Name("BM_Memcpy/512")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Resample4xCached)->Name("BM_Resample4x/512")->Unit(benchmark::kMicrosecond);
+const zu::bench::Goals goals{
+    zu::bench::Ratio("BM_Resample2x/4096", 1.4, "BM_ReadPass/4096"),
+    zu::bench::Ratio("BM_Resample4x/4096", 1.4, "BM_ReadPass/4096"),
+    zu::bench::Ratio("BM_Resample2x/512", 1.4, "BM_ReadPass/512"),
+    zu::bench::Ratio("BM_Resample4x/512", 1.4, "BM_ReadPass/512"),
+};
 
 }  // namespace

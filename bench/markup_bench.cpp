@@ -1,20 +1,12 @@
-// The markup label's measuring pass against Pango laying out the same text from its own markup.
-// Each benchmark reports `ratio` from interleaved rounds of the same run:
-//   BM_MarkupLayout      time / BM_PangoLayout's                          goal <= 0.1
-//   BM_MarkupLayout1MB   time / (typical caption's time x size ratio)     goal <= 2
+// The markup label's layout of its caption (preparing the caption and the measuring pass, as a
+// change of the caption runs them) against Pango laying out the same text from its own markup,
+// and the layout of a 1 MB caption against the typical caption's per byte.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "bench/BenchStage.h"
+#include "bench/Goals.h"
 #include "platform/gdi/DcApi.h"
-#include "platform/user/Backend.h"
-#include "platform/vcl/forms/Forms.h"
-#include "platform/vcl/stdctrls/StdCtrlsUnit.h"
-#include "src/foundation/ZuCommon.h"
 #include "src/text/ZuLabel.h"
 
 // Last: glib defines TRUE and FALSE as macros, which the runtime's headers also name.
@@ -30,72 +22,24 @@ constexpr const char* kPangoMarkup =
     "Click <b>here</b> to open the <i>settings</i> panel\nor <span foreground=\"red\">read</span> "
     "the <span foreground=\"navy\" underline=\"single\">online help</span> first.";
 
-template <class F>
-double Seconds(F&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Median over interleaved rounds of time(subject) / time(peer).
-template <class S, class P>
-double MedianRatio(S&& subject, P&& peer, int rounds = 15) {
-  std::vector<double> ratios;
-  for (int i = 0; i < rounds; ++i) {
-    const double p = Seconds(peer);
-    const double s = Seconds(subject);
-    ratios.push_back(s / p);
-  }
-  std::nth_element(ratios.begin(), ratios.begin() + rounds / 2, ratios.end());
-  return ratios[std::size_t(rounds / 2)];
-}
-
-// A label that runs its measuring pass on demand.
+// A label that lays its caption out on demand.
 class TBenchLabel : public zu::TZuLabel {
  public:
-  explicit TBenchLabel(vcl::TComponent* AOwner) : zu::TZuLabel(AOwner) {}
-  void Measure() {
-    vcl::TRect rect = GetClientRect();
-    DoDrawHtmlText(GetCanvas(), GetMarkupText(), rect, zu::kMeasuringPass);
+  explicit TBenchLabel(const vcl::String& Caption) : zu::TZuLabel(zu::bench::StageForm()) {
+    SetParent(zu::bench::StageForm());
+    SetAutoSize(false);
+    SetBounds(0, 0, 400, 40);
+    SetCaption(Caption);
+    GetCanvas()->SetHandle(win::CreateCompatibleDC(nullptr));
   }
-  void Prepare() { PrepareCaption(); }
+  void Layout() { ReInit(); }
+  std::int64_t CaptionBytes() const { return std::int64_t(GetCaption().size()); }
 };
 
-struct Stage {
-  win::backend::HeadlessBackend backend;
-  vcl::TForm* form = nullptr;
-  win::HDC dc = nullptr;
-
-  Stage() {
-    win::backend::Install(&backend);
-    vcl::InitFormsUnit();
-    vcl::InitStdCtrlsUnit();
-    zu::RegisterLabelClasses();
-    form = new vcl::TForm(vcl::Application);
-    form->AfterConstruction();
-    form->SetBounds(0, 0, 400, 300);
-    dc = win::CreateCompatibleDC(nullptr);
-  }
-  TBenchLabel* Label(const vcl::String& caption) {
-    auto* label = new TBenchLabel(form);
-    label->SetParent(form);
-    label->SetAutoSize(false);
-    label->SetBounds(0, 0, 400, 40);
-    label->SetCaption(caption);
-    label->GetCanvas()->SetHandle(dc);
-    label->Prepare();
-    return label;
-  }
-};
-
-Stage& Shared() {
-  static Stage stage;
-  return stage;
-}
-
-TBenchLabel* Typical() {
-  static TBenchLabel* label = Shared().Label(kCaption);
-  return label;
+// The labels live as long as the stage form that owns them.
+TBenchLabel& Typical() {
+  static TBenchLabel* label = new TBenchLabel(kCaption);
+  return *label;
 }
 
 vcl::String MegabyteCaption() {
@@ -104,9 +48,9 @@ vcl::String MegabyteCaption() {
   return caption;
 }
 
-TBenchLabel* Megabyte() {
-  static TBenchLabel* label = Shared().Label(MegabyteCaption());
-  return label;
+TBenchLabel& Megabyte() {
+  static TBenchLabel* label = new TBenchLabel(MegabyteCaption());
+  return *label;
 }
 
 struct PangoStage {
@@ -128,49 +72,27 @@ struct PangoStage {
   }
 };
 
-PangoStage& SharedPango() {
-  static PangoStage stage;
-  return stage;
-}
-
 void BM_PangoLayout(benchmark::State& state) {
-  PangoStage& pango = SharedPango();
+  static PangoStage pango;
   for (auto _ : state) pango.Layout();
 }
-
-void BM_MarkupLayout(benchmark::State& state) {
-  TBenchLabel* label = Typical();
-  for (auto _ : state) label->Measure();
-  PangoStage& pango = SharedPango();
-  constexpr int kBatch = 100;
-  state.counters["ratio"] = MedianRatio(
-      [&] {
-        for (int i = 0; i < kBatch; ++i) label->Measure();
-      },
-      [&] {
-        for (int i = 0; i < kBatch; ++i) pango.Layout();
-      });
-}
-
-void BM_MarkupLayout1MB(benchmark::State& state) {
-  TBenchLabel* label = Megabyte();
-  for (auto _ : state) label->Measure();
-  TBenchLabel* typical = Typical();
-  // The peer lays the typical caption out as many times as it fits into the large one.
-  const std::size_t repeats =
-      label->GetPreparedCaption().size() / typical->GetPreparedCaption().size();
-  state.SetBytesProcessed(std::int64_t(state.iterations()) *
-                          std::int64_t(label->GetPreparedCaption().size()));
-  state.counters["ratio"] = MedianRatio([&] { label->Measure(); },
-                                        [&] {
-                                          for (std::size_t i = 0; i < repeats; ++i)
-                                            typical->Measure();
-                                        },
-                                        5);
-}
-
 BENCHMARK(BM_PangoLayout)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MarkupLayout)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MarkupLayout1MB)->Unit(benchmark::kMillisecond);
+
+void BM_MarkupLayout(benchmark::State& state, TBenchLabel& (*label)()) {
+  TBenchLabel& subject = label();
+  for (auto _ : state) subject.Layout();
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * subject.CaptionBytes());
+}
+BENCHMARK_CAPTURE(BM_MarkupLayout, Typical, Typical)
+    ->Name("BM_MarkupLayout")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MarkupLayout, Megabyte, Megabyte)
+    ->Name("BM_MarkupLayout1MB")
+    ->Unit(benchmark::kMillisecond);
+
+const zu::bench::Goals goals{
+    zu::bench::Ratio("BM_MarkupLayout", 0.1, "BM_PangoLayout"),
+    zu::bench::Ratio("BM_MarkupLayout1MB", 2, "BM_MarkupLayout", zu::bench::Per::Byte),
+};
 
 }  // namespace

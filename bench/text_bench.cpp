@@ -1,27 +1,24 @@
-// Text measuring and drawing from the glyph cache, each against the FreeType calls it saves.
-// Each of ours reports `ratio`: its time per character over its peer's from the same run.
-//   BM_TextMeasureWarm / BM_FtGetAdvance   goal <= 0.2
-//   BM_TextDrawCached  / BM_FtLoadRender   goal <= 0.1
+// Text measuring and drawing from the glyph cache, each against the FreeType calls it saves,
+// over the same captions.
 
 #include <benchmark/benchmark.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
-#include <chrono>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/Goals.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/BitmapInfo.h"
 #include "platform/gdi/DcApi.h"
 #include "platform/gdi/ObjectApi.h"
-#include "platform/gdi/text/CodePage1252.h"
 #include "platform/gdi/text/FaceLookup.h"
 #include "platform/gdi/text/Font.h"
 #include "platform/gdi/text/TextApi.h"
+#include "platform/rtl/Utf8.h"
 
 namespace {
 
@@ -30,47 +27,31 @@ using namespace win;
 // Captions of the length the component labels have (about 14 characters).
 const std::vector<std::string>& Labels() {
   static const std::vector<std::string> labels = {
-      "File",           "Open recent...",   "Save as",         "Caf\xE9 cr\xE8me",
-      "Price: 12 \x80", "Category one",     "Selected items",  "Long caption here",
-      "Hello, World!",  "Width and height", "Quick brown fox", "Show details",
+      "File",
+      "Open recent...",
+      "Save as",
+      "Caf\u00E9 cr\u00E8me",
+      "Price: 12 \u20AC",
+      "Category one",
+      "Selected items",
+      "Long caption here",
+      "Hello, World!",
+      "Width and height",
+      "Quick brown fox",
+      "Show details",
   };
   return labels;
 }
 
 std::size_t LabelChars() {
   std::size_t n = 0;
-  for (const std::string& s : Labels()) n += s.size();
+  for (const std::string& s : Labels()) n += vcl::DecodeUtf8(s).size();
   return n;
 }
 
-// Seconds per character of the last run of each benchmark.
-std::map<std::string, double>& SecondsPerChar() {
-  static std::map<std::string, double> seconds;
-  return seconds;
+void CountCharacters(benchmark::State& state) {
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(LabelChars()));
 }
-
-class Timed {
- public:
-  explicit Timed(benchmark::State& state) : state(state), start(Clock::now()) {}
-  // Records this run and, when the peer has run, reports the ratio to it.
-  void Finish(const char* name, const char* peer) {
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const double chars = double(state.iterations()) * double(LabelChars());
-    state.SetItemsProcessed(std::int64_t(chars));
-    SecondsPerChar()[name] = seconds / chars;
-    if (peer) {
-      auto it = SecondsPerChar().find(peer);
-      if (it != SecondsPerChar().end() && it->second > 0) {
-        state.counters["ratio"] = SecondsPerChar()[name] / it->second;
-      }
-    }
-  }
-
- private:
-  using Clock = std::chrono::steady_clock;
-  benchmark::State& state;
-  Clock::time_point start;
-};
 
 // The pinned default face opened directly, at the default font's 11 pixels.
 struct RawFace {
@@ -81,8 +62,7 @@ struct RawFace {
     FT_Set_Pixel_Sizes(face, 0, 11);
     for (const std::string& label : Labels()) {
       std::vector<FT_UInt> indexes;
-      for (unsigned char ch : label)
-        indexes.push_back(FT_Get_Char_Index(face, gdi::text::CodePage1252ToUnicode(ch)));
+      for (char32_t ch : vcl::DecodeUtf8(label)) indexes.push_back(FT_Get_Char_Index(face, ch));
       glyphs.push_back(std::move(indexes));
     }
   }
@@ -126,7 +106,6 @@ struct Canvas {
 
 void BM_FtGetAdvance(benchmark::State& state) {
   RawFace raw;
-  Timed timed(state);
   for (auto _ : state) {
     FT_Fixed total = 0;
     for (const auto& indexes : raw.glyphs) {
@@ -138,7 +117,7 @@ void BM_FtGetAdvance(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(total);
   }
-  timed.Finish("measure-peer", nullptr);
+  CountCharacters(state);
 }
 BENCHMARK(BM_FtGetAdvance);
 
@@ -148,7 +127,6 @@ void BM_TextMeasureWarm(benchmark::State& state) {
   for (const std::string& label : Labels()) {
     GetTextExtentPoint32A(canvas.dc, label.data(), int(label.size()), &size);
   }
-  Timed timed(state);
   for (auto _ : state) {
     LONG total = 0;
     for (const std::string& label : Labels()) {
@@ -157,13 +135,12 @@ void BM_TextMeasureWarm(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(total);
   }
-  timed.Finish("measure", "measure-peer");
+  CountCharacters(state);
 }
 BENCHMARK(BM_TextMeasureWarm);
 
 void BM_FtLoadRender(benchmark::State& state) {
   RawFace raw;
-  Timed timed(state);
   for (auto _ : state) {
     for (const auto& indexes : raw.glyphs) {
       for (FT_UInt index : indexes) {
@@ -172,7 +149,7 @@ void BM_FtLoadRender(benchmark::State& state) {
       }
     }
   }
-  timed.Finish("draw-peer", nullptr);
+  CountCharacters(state);
 }
 BENCHMARK(BM_FtLoadRender);
 
@@ -181,14 +158,18 @@ void BM_TextDrawCached(benchmark::State& state) {
   for (const std::string& label : Labels()) {
     TextOutA(canvas.dc, 2, 2, label.data(), int(label.size()));
   }
-  Timed timed(state);
   for (auto _ : state) {
     for (const std::string& label : Labels()) {
       TextOutA(canvas.dc, 2, 2, label.data(), int(label.size()));
     }
   }
-  timed.Finish("draw", "draw-peer");
+  CountCharacters(state);
 }
 BENCHMARK(BM_TextDrawCached);
+
+const zu::bench::Goals goals{
+    zu::bench::Ratio("BM_TextMeasureWarm", 0.2, "BM_FtGetAdvance", zu::bench::Per::Item),
+    zu::bench::Ratio("BM_TextDrawCached", 0.1, "BM_FtLoadRender", zu::bench::Per::Item),
+};
 
 }  // namespace

@@ -8,6 +8,10 @@ install(TARGETS ZuPackage10 EXPORT ZuPackage10Targets
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/src
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ZuPackage10
   FILES_MATCHING PATTERN "*.h")
+# The umbrella headers: include/ZuPackage10/ZuPackage10.h and one per family.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ZuPackage10 DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The programs: the form previewer and the gallery (each links the library statically).
+install(TARGETS zu-render zu-gallery RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(EXPORT ZuPackage10Targets NAMESPACE ZuPackage10::
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ZuPackage10)
 

@@ -21,6 +21,7 @@ function(zu_layer name dir)
   add_library(${name}_objects OBJECT ${sources})
   target_include_directories(${name}_objects PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
     $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/generated>)
   target_link_libraries(${name}_objects PUBLIC ${deps})
   add_library(${name} STATIC)

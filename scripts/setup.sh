@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  libfreetype-dev libfontconfig-dev fonts-dejavu-core libicu-dev
   libpng-dev zlib1g-dev libjpeg62-turbo-dev
   libsdl2-dev xvfb xdotool x11-apps
   libpango1.0-dev

@@ -20,8 +20,12 @@ GalleryOptions ParseGalleryArguments(const std::vector<std::string_view>& args) 
       options.Output = ValueOf(args, i);
     } else if (arg == "--form") {
       options.FormFile = ValueOf(args, i);
+    } else if (arg == "--list-pages") {
+      options.ListPages = true;
     } else if (arg == "--page") {
       options.Page = ValueOf(args, i);
+    } else if (arg == "--folder") {
+      options.Folder = ValueOf(args, i);
     } else {
       throw UsageError("unknown argument " + std::string(arg));
     }
@@ -30,10 +34,12 @@ GalleryOptions ParseGalleryArguments(const std::vector<std::string_view>& args) 
 }
 
 std::string GalleryUsage() {
-  return "Usage: zu-gallery [-o FILE.png] [--form FILE.dfm] [--page PAGE]\n"
+  return "Usage: zu-gallery [-o FILE.png] [--form FILE.dfm] [--page PAGE] [--folder DIR]\n"
+         "                  [--list-pages]\n"
          "\n"
          "Shows every component of the library on one form; the level meters and graphs show\n"
-         "this machine's processor load, sampled from /proc/stat.\n"
+         "this machine's processor load, sampled from /proc/stat, and the pies its memory use by\n"
+         "kind, from /proc/meminfo.\n"
          "\n"
          "With a display (DISPLAY or WAYLAND_DISPLAY) the gallery opens a window. Without one, or\n"
          "with ZU_BACKEND=headless, it samples the load for about a second, forty timer periods\n"
@@ -42,7 +48,11 @@ std::string GalleryUsage() {
          "  -o, --output FILE  the picture to write without a display (default gallery.png)\n"
          "  --form FILE        show this form file instead of the built-in one (a copy of\n"
          "                     apps/gallery/Gallery.dfm is a good start)\n"
-         "  --page PAGE        the page to show first, by caption or name (Charts, Text, Runtime)\n"
+         "  --page PAGE        the page to show first, by caption or name (Charts, Text,\n"
+         "                     Lists, Images, Runtime...)\n"
+         "  --folder DIR       the folder whose files the Lists page shows (default: the\n"
+         "                     working folder)\n"
+         "  --list-pages       print the captions of the form's pages, one a line\n"
          "  -h, --help         this text\n";
 }
 

@@ -1,5 +1,6 @@
 #include "apps/gallery/GalleryProgram.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -54,7 +55,8 @@ int RenderHeadless(TGalleryForm& form, win::backend::HeadlessBackend& headless,
                    const GalleryOptions& options, std::FILE* output, std::FILE* errors) {
   form.Show();
   vcl::Application->ProcessMessages();
-  for (int i = 0; i < kHeadlessSamples; ++i) {
+  const int samples = std::max<int>(kHeadlessSamples, form.SamplesToFillGraphs());
+  for (int i = 0; i < samples; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(kHeadlessPauseMs));
     headless.GetClock().Advance(form.GetSampleInterval());
     vcl::Application->ProcessMessages();
@@ -90,6 +92,12 @@ int RunGallery(const GalleryOptions& options, std::FILE* output, std::FILE* erro
   } catch (const vcl::Exception& e) {
     std::fprintf(errors, "zu-gallery: %s\n", e.Message().c_str());
     return 1;
+  }
+  if (options.Folder) form->SetListedFolder(*options.Folder);
+  if (options.ListPages) {
+    for (const std::string& caption : form->PageCaptions())
+      std::fprintf(output, "%s\n", caption.c_str());
+    return 0;
   }
   if (options.Page && !form->ShowPage(*options.Page)) {
     std::fprintf(errors, "zu-gallery: the form has no page %s; its pages are %s\n",

@@ -8,10 +8,11 @@
 
 namespace gallery {
 
-// Samples the headless gallery takes, each after a real pause of kHeadlessPauseMs so that the
-// load it shows is the machine's over that time.
+// Samples the headless gallery takes: enough to fill the widest graph's history, at least
+// kHeadlessSamples, each after a real pause of kHeadlessPauseMs (one tick of the kernel's load
+// counters) so that the load it shows is the machine's over that time.
 inline constexpr int kHeadlessSamples = 40;
-inline constexpr int kHeadlessPauseMs = 25;
+inline constexpr int kHeadlessPauseMs = 10;
 
 // The exit status: 0 when the window was closed or the picture written, 1 on an error (told on
 // `errors`).

@@ -73,13 +73,15 @@ void DrawRegions(HDC dc) {
 
 void DrawTextSamples(HDC dc) {
   Caption(dc, 16, 136, "Text: aliased and antialiased, DrawText word break and ellipsis");
-  const std::string sample = "The quick brown fox jumps over the lazy dog \x80 \xE9";
+  const std::string sample = "The quick brown fox jumps over the lazy dog \u20AC \u00E9";
   struct Line {
     BYTE quality;
     int height;
     int y;
-  } lines[] = {{DEFAULT_QUALITY, -11, 160}, {ANTIALIASED_QUALITY, -11, 178},
-               {DEFAULT_QUALITY, -21, 196}, {ANTIALIASED_QUALITY, -21, 222}};
+  } lines[] = {{DEFAULT_QUALITY, -11, 160},
+               {ANTIALIASED_QUALITY, -11, 178},
+               {DEFAULT_QUALITY, -21, 196},
+               {ANTIALIASED_QUALITY, -21, 222}};
   SetTextColor(dc, RGB(0, 0, 0));
   for (const Line& line : lines) {
     HGDIOBJ old = SelectObject(dc, MakeFont(line.height, FW_NORMAL, line.quality, "MS Sans Serif"));

@@ -1,8 +1,11 @@
 #include "apps/zu-render/FormRenderer.h"
 
 #include "apps/zu-render/RenderError.h"
+#include "apps/zu-render/StandIns.h"
 #include "platform/classes/FormParser.h"
+#include "platform/classes/FormPrinter.h"
 #include "platform/classes/FormReader.h"
+#include "platform/classes/FormWriter.h"
 #include "platform/user/Backend.h"
 #include "platform/vcl/forms/Forms.h"
 #include "src/package/ZuPackage10.h"
@@ -30,6 +33,28 @@ void RequireDrawableSize(const TCustomForm& form, std::int32_t maxSide) {
   throw RenderError("the form's client area is " + std::to_string(width) + " x " +
                     std::to_string(height) + " pixels; zu-render draws forms of up to " +
                     std::to_string(maxSide) + " pixels on each side");
+}
+
+// One line for all of them: "form.dfm: 2 event handlers left unbound (...): A.OnClick =
+// ButtonClick, ...".
+std::string UnboundHandlersNote(const std::string& formName,
+                                const std::vector<vcl::TUnresolvedMethod>& unresolved) {
+  std::string line = formName + ": " + std::to_string(unresolved.size()) + " event handler" +
+                     (unresolved.size() == 1 ? "" : "s") +
+                     " left unbound (the previewer does not have the application's code): ";
+  for (std::size_t i = 0; i < unresolved.size(); ++i) {
+    line += (i ? ", " : "") + unresolved[i].Property + " = " + unresolved[i].Handler;
+  }
+  return line;
+}
+
+// The form as text, with the classes the file named.
+std::string FormTextOf(TCustomForm* form, const StandIns& standIns) {
+  const vcl::String written = vcl::WriteComponentToText(form);
+  if (!standIns.Any()) return written;
+  vcl::TFormFileObject tree = vcl::ParseFormFile(written, "");
+  RestoreClassNames(tree, standIns);
+  return vcl::PrintFormFile(tree);
 }
 
 // Frees the form however the rendering ends.
@@ -78,18 +103,29 @@ FormRenderer::~FormRenderer() {
   win::backend::Install(nullptr);
 }
 
-std::vector<std::uint8_t> FormRenderer::Render(std::string_view text, const std::string& formName,
-                                               const RenderSettings& settings) {
+RenderResult FormRenderer::Render(std::string_view text, const std::string& formName,
+                                  const RenderSettings& settings) {
+  RenderResult result;
+  std::vector<vcl::TUnresolvedMethod> unresolved;
   vcl::TFormReadOptions options;
   options.Designing = settings.Design;
-  options.BeforeLoaded = [&settings](vcl::TComponent* root) {
-    RequireDrawableSize(*static_cast<TCustomForm*>(root), settings.MaxSide);
-  };
-  const vcl::TFormFileObject tree = vcl::ParseFormFile(text, formName, options.Limits);
+  options.UnresolvedMethods = &unresolved;
+  // A picture's size is checked before any window is made; the form text alone needs none.
+  if (settings.Picture) {
+    options.BeforeLoaded = [&settings](vcl::TComponent* root) {
+      RequireDrawableSize(*static_cast<TCustomForm*>(root), settings.MaxSide);
+    };
+  }
+  vcl::TFormFileObject tree = vcl::ParseFormFile(text, formName, options.Limits);
+  const StandIns standIns = ReplaceUnknownClasses(tree);
+  result.Notes = StandInNotes(formName, standIns);
   RequireFormRoot(tree, formName);
   auto* form = static_cast<TCustomForm*>(
       vcl::ReadComponentFromTree(tree, formName, nullptr, vcl::Application, options));
   FormLifetime lifetime(form);
+  if (!unresolved.empty()) result.Notes.push_back(UnboundHandlersNote(formName, unresolved));
+  if (settings.FormText) result.FormText = FormTextOf(form, standIns);
+  if (!settings.Picture) return result;
 
   RunFailure failure;
   form->Show();
@@ -100,12 +136,12 @@ std::vector<std::uint8_t> FormRenderer::Render(std::string_view text, const std:
   }
   failure.RaiseIfAny();
 
-  std::vector<std::uint8_t> png = FBackend.EncodePng(form->GetHandle());
-  if (png.empty()) {
+  result.Png = FBackend.EncodePng(form->GetHandle());
+  if (result.Png.empty()) {
     throw RenderError("the form's client area is empty (" + std::to_string(form->GetClientWidth()) +
                       " x " + std::to_string(form->GetClientHeight()) + " pixels)");
   }
-  return png;
+  return result;
 }
 
 }  // namespace zurender

@@ -20,10 +20,20 @@ namespace zurender {
 struct RenderSettings {
   // Read the form for design: csDesigning on every component.
   bool Design = false;
+  bool Picture = true;    // encode the client area as PNG
+  bool FormText = false;  // write the form back as text
   std::optional<std::uint32_t> TicksMs;
   // Forms whose client area is larger are refused rather than drawn: every pixel is kept several
   // times over.
   std::int32_t MaxSide = 8192;
+};
+
+struct RenderResult {
+  std::vector<std::uint8_t> Png;
+  std::string FormText;
+  // What the previewer did to show a form of an application, one line each: a root class read
+  // as a TForm, the event handlers left unbound.
+  std::vector<std::string> Notes;
 };
 
 class FormRenderer {
@@ -33,13 +43,15 @@ class FormRenderer {
   FormRenderer(const FormRenderer&) = delete;
   FormRenderer& operator=(const FormRenderer&) = delete;
 
-  // The PNG file's bytes. Form-file errors raise the reader's exceptions, whose messages start
-  // with "formName:line:column:"; a root object that is not a form raises EReadError at its
-  // position; a client area wider or taller than settings.MaxSide (checked before any window is
-  // made, also for the designer), an exception raised while the form
-  // runs (painting, timers) and an empty client area raise RenderError.
-  std::vector<std::uint8_t> Render(std::string_view text, const std::string& formName,
-                                   const RenderSettings& settings);
+  // Form-file errors raise the reader's exceptions, whose messages start with
+  // "formName:line:column:"; a root object that is not a form raises EReadError at its position;
+  // a client area wider or taller than settings.MaxSide (checked before any window is made, also
+  // for the designer), an exception raised while the form runs (painting, timers) and an empty
+  // client area raise RenderError. A root class that is not registered is read as a TForm, and
+  // events naming handlers the form class does not publish keep their names; both are reported
+  // in the notes.
+  RenderResult Render(std::string_view text, const std::string& formName,
+                      const RenderSettings& settings);
 
   win::backend::HeadlessBackend& Backend() { return FBackend; }
 

@@ -53,8 +53,19 @@ class ArgumentReader {
         ReadFormPath(arg);
       }
     }
+    if (FResult.ListClasses || !FResult.DescribeClass.empty()) {
+      if (!FResult.FormPath.empty()) {
+        throw ArgumentError("--list-classes and --describe take no form file");
+      }
+      return FResult;
+    }
     if (FResult.FormPath.empty()) throw ArgumentError("no form file given");
-    if (FResult.OutputPath.empty()) throw ArgumentError("no output file given; name it with -o");
+    if (FResult.OutputPath.empty() && FResult.DfmPath.empty()) {
+      throw ArgumentError("no output file given; name it with -o (picture) or --dfm (form text)");
+    }
+    if (FResult.OutputPath == kStandardInputPath) {
+      throw ArgumentError("-o writes a PNG file and needs a file name; '-' is for --dfm");
+    }
     return FResult;
   }
 
@@ -62,6 +73,12 @@ class ArgumentReader {
   void ReadOption(std::string_view arg) {
     if (arg == "-o") {
       FResult.OutputPath = OptionValue(arg);
+    } else if (arg == "--dfm") {
+      FResult.DfmPath = OptionValue(arg);
+    } else if (arg == "--list-classes") {
+      FResult.ListClasses = true;
+    } else if (arg == "--describe") {
+      FResult.DescribeClass = OptionValue(arg);
     } else if (arg == "--design") {
       FResult.Design = true;
     } else if (arg == "--ticks") {
@@ -100,20 +117,30 @@ RenderArguments ParseRenderArguments(std::span<const char* const> args) {
 }
 
 std::string UsageText() {
-  return "usage: zu-render FORM -o OUT.png [--design] [--ticks MS] [--picture-memory MB]\n"
+  return "usage: zu-render FORM [-o OUT.png] [--dfm OUT.dfm] [--design] [--ticks MS]\n"
+         "                      [--picture-memory MB]\n"
+         "       zu-render --list-classes\n"
+         "       zu-render --describe CLASS\n"
          "\n"
          "Reads the form file FORM (- reads standard input), shows the form without a display\n"
-         "and writes its client area as a PNG file.\n"
+         "and writes its client area as a PNG file. Forms of applications are shown too: a root\n"
+         "class of the application's own is read as a TForm, other objects of its own classes\n"
+         "as empty panels, and event handlers zu-render does not have are kept as names; each\n"
+         "of these is reported on one line of standard error.\n"
          "\n"
-         "  -o OUT.png    where to write the picture\n"
-         "  --design      read the form as the designer does (every component designing)\n"
-         "  --ticks MS    once the form is shown, let MS milliseconds pass, firing the timers\n"
-         "                that fall due, before taking the picture\n"
+         "  -o OUT.png        where to write the picture\n"
+         "  --dfm OUT.dfm     write the form back as text after reading it (- for standard\n"
+         "                    output): check a round trip or normalise a file\n"
+         "  --list-classes    list every class a form file may name\n"
+         "  --describe CLASS  the published properties of CLASS: types, defaults, values\n"
+         "  --design          read the form as the designer does (every component designing)\n"
+         "  --ticks MS        once the form is shown, let MS milliseconds pass, firing the\n"
+         "                    timers that fall due, before taking the picture\n"
          "  --picture-memory MB\n"
-         "                the most memory the form's pictures may take together (bitmaps,\n"
-         "                the window, decoded images; default 1024); a form that needs more\n"
-         "                is refused\n"
-         "  --help        show this text\n"
+         "                    the most memory the form's pictures may take together (bitmaps,\n"
+         "                    the window, decoded images; default 1024); a form that needs\n"
+         "                    more is refused\n"
+         "  --help            show this text\n"
          "\n"
          "On an error zu-render prints one line, FORM:LINE:COL: message, and exits with 1.\n";
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The command line of zu-render: FORM -o OUT.png [--design] [--ticks MS] [--picture-memory MB]
-// | --help.
+// The command line of zu-render: FORM [-o OUT.png] [--dfm OUT.dfm] [--design] [--ticks MS]
+// [--picture-memory MB], --list-classes, --describe CLASS or --help.
 
 #include <cstdint>
 #include <optional>
@@ -14,8 +14,12 @@ inline constexpr const char* kStandardInputPath = "-";
 
 struct RenderArguments {
   bool ShowHelp = false;
+  bool ListClasses = false;
+  std::string DescribeClass;
   std::string FormPath;
   std::string OutputPath;
+  // Where to write the form back as text; "-" is standard output.
+  std::string DfmPath;
   bool Design = false;
   // How far to move the clock after the form first settled.
   std::optional<std::uint32_t> TicksMs;

@@ -1,8 +1,11 @@
 #include "apps/zu-render/RenderCommand.h"
 
+#include <cstdint>
 #include <new>
+#include <span>
 #include <string>
 
+#include "apps/zu-render/ClassReference.h"
 #include "apps/zu-render/FormRenderer.h"
 #include "apps/zu-render/RenderArguments.h"
 #include "apps/zu-render/RenderError.h"
@@ -14,12 +17,18 @@ namespace zurender {
 namespace {
 
 constexpr const char* kStandardInputName = "<stdin>";
+constexpr const char* kStandardOutputPath = "-";
 
 std::string FormName(const std::string& path) {
   return path == kStandardInputPath ? kStandardInputName : path;
 }
 
-void Render(const RenderArguments& arguments, std::FILE* input) {
+void PrintLine(std::FILE* stream, const std::string& line) {
+  std::fprintf(stream, "%s\n", line.c_str());
+}
+
+void Render(const RenderArguments& arguments, std::FILE* input, std::FILE* output,
+            std::FILE* errors) {
   const std::string formName = FormName(arguments.FormPath);
   const std::string text =
       ReadFormSource(arguments.FormPath, input, vcl::TFormFileLimits{}.MaxFileSize);
@@ -30,12 +39,26 @@ void Render(const RenderArguments& arguments, std::FILE* input) {
   RenderSettings settings;
   settings.Design = arguments.Design;
   settings.TicksMs = arguments.TicksMs;
-  const std::vector<std::uint8_t> png = renderer.Render(text, formName, settings);
-  WriteOutputFile(arguments.OutputPath, png);
+  settings.Picture = !arguments.OutputPath.empty();
+  settings.FormText = !arguments.DfmPath.empty();
+  const RenderResult result = renderer.Render(text, formName, settings);
+  for (const std::string& note : result.Notes) PrintLine(errors, note);
+  if (settings.Picture) WriteOutputFile(arguments.OutputPath, result.Png);
+  if (arguments.DfmPath == kStandardOutputPath) {
+    std::fputs(result.FormText.c_str(), output);
+  } else if (settings.FormText) {
+    WriteOutputFile(arguments.DfmPath,
+                    std::span(reinterpret_cast<const std::uint8_t*>(result.FormText.data()),
+                              result.FormText.size()));
+  }
 }
 
-void PrintLine(std::FILE* stream, const std::string& line) {
-  std::fprintf(stream, "%s\n", line.c_str());
+// --list-classes and --describe: what the property tables say.
+void Explain(const RenderArguments& arguments, std::FILE* output) {
+  FormRenderer renderer;  // registers the classes
+  const std::string text =
+      arguments.ListClasses ? ClassListText() : DescribeClassText(arguments.DescribeClass);
+  std::fputs(text.c_str(), output);
 }
 
 }  // namespace
@@ -53,8 +76,17 @@ int RunRenderCommand(std::span<const char* const> args, std::FILE* input, std::F
     std::fputs(UsageText().c_str(), output);
     return 0;
   }
+  if (arguments.ListClasses || !arguments.DescribeClass.empty()) {
+    try {
+      Explain(arguments, output);
+      return 0;
+    } catch (const std::exception& e) {
+      PrintLine(errors, std::string("zu-render: ") + e.what());
+      return 1;
+    }
+  }
   try {
-    Render(arguments, input);
+    Render(arguments, input, output, errors);
     return 0;
   } catch (const std::bad_alloc&) {
     PrintLine(errors, FormName(arguments.FormPath) + ": out of memory");

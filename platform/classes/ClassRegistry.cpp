@@ -63,7 +63,7 @@ TClass GetClass(std::string_view name) {
   return r.Find(name);
 }
 
-std::vector<TClass> GetRegisteredClasses() {
+std::vector<TClass> RegisteredClasses() {
   TRegistry& r = Registry();
   std::lock_guard lock(r.Mutex);
   return r.Classes;

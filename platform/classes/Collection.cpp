@@ -16,16 +16,15 @@ TCollectionItem::TCollectionItem(TCollection* Collection) { SetCollection(Collec
 
 TCollectionItem::~TCollectionItem() { SetCollection(nullptr); }
 
+void TCollectionItem::BeforeDestruction() {
+  SetCollection(nullptr);
+  TPersistent::BeforeDestruction();
+}
+
 void TCollectionItem::SetCollection(TCollection* Value) {
   if (FCollection == Value) return;
   if (FCollection) FCollection->RemoveItem(this);
   if (Value) Value->InsertItem(this);
-}
-
-Integer TCollectionItem::GetIndex() const {
-  if (!FCollection) return -1;
-  const auto& items = FCollection->FItems;
-  return Integer(std::find(items.begin(), items.end(), this) - items.begin());
 }
 
 void TCollectionItem::SetIndex(Integer Value) {
@@ -48,7 +47,8 @@ String TCollectionItem::GetNamePath() const {
 }
 
 void TCollectionItem::Changed(bool AllItems) {
-  if (FCollection && FCollection->FUpdateCount == 0) FCollection->Update(AllItems ? nullptr : this);
+  if (FCollection && FCollection->FUpdateCount == 0 && FCollection->FConstructing == 0)
+    FCollection->Update(AllItems ? nullptr : this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -62,7 +62,19 @@ TCollection::~TCollection() {
   Clear();
 }
 
-TCollectionItem* TCollection::Add() { return FItemClass->CreateItem(this); }
+TCollectionItem* TCollection::Add() {
+  ++FConstructing;
+  TCollectionItem* item = nullptr;
+  try {
+    item = FItemClass->CreateItem(this);
+  } catch (...) {
+    --FConstructing;
+    throw;
+  }
+  --FConstructing;
+  Changed();
+  return item;
+}
 
 TCollectionItem* TCollection::Insert(Integer Index) {
   TCollectionItem* item = Add();
@@ -112,7 +124,7 @@ void TCollection::EndUpdate() {
 }
 
 void TCollection::Changed() {
-  if (FUpdateCount == 0) Update(nullptr);
+  if (FUpdateCount == 0 && FConstructing == 0) Update(nullptr);
 }
 
 void TCollection::Assign(TPersistent* Source) {
@@ -146,6 +158,8 @@ String TCollection::GetNamePath() const {
 }
 
 void TCollection::InsertItem(TCollectionItem* Item) {
+  EnsureIndexes();
+  Item->FIndex = GetCount();
   FItems.push_back(Item);
   Item->FCollection = this;
   Item->FID = FNextID++;
@@ -155,16 +169,60 @@ void TCollection::InsertItem(TCollectionItem* Item) {
 
 void TCollection::RemoveItem(TCollectionItem* Item) {
   Notify(Item, cnExtracting);
-  std::erase(FItems, Item);
+  // Notify may have moved items: the index is read after it.
+  const std::size_t index = std::size_t(Item->GetIndex());
+  FItems.erase(FItems.begin() + std::ptrdiff_t(index));
+  Renumber(index, FItems.size());
   Item->FCollection = nullptr;
+  Item->FIndex = -1;
   Changed();
 }
 
 void TCollection::MoveItem(Integer CurIndex, Integer NewIndex) {
   CheckIndex(NewIndex);
-  TCollectionItem* item = FItems[std::size_t(CurIndex)];
-  FItems.erase(FItems.begin() + CurIndex);
-  FItems.insert(FItems.begin() + NewIndex, item);
+  const auto from = FItems.begin() + CurIndex, to = FItems.begin() + NewIndex;
+  if (CurIndex < NewIndex)
+    std::rotate(from, from + 1, to + 1);
+  else
+    std::rotate(to, from, from + 1);
+  Renumber(std::size_t(std::min(CurIndex, NewIndex)), std::size_t(std::max(CurIndex, NewIndex)) + 1);
+}
+
+void TCollection::Renumber(std::size_t From, std::size_t To) const {
+  for (std::size_t i = From; i < To; ++i) FItems[i]->FIndex = Integer(i);
+}
+
+void TCollection::RenumberStaleIndexes() const {
+  FIndexesStale = false;
+  Renumber(0, FItems.size());
+}
+
+void TCollection::Exchange(Integer Index1, Integer Index2) {
+  EnsureIndexes();
+  CheckIndex(Index1);
+  CheckIndex(Index2);
+  std::swap(FItems[std::size_t(Index1)], FItems[std::size_t(Index2)]);
+  FItems[std::size_t(Index1)]->FIndex = Index1;
+  FItems[std::size_t(Index2)]->FIndex = Index2;
+  Changed();
+}
+
+void TCollection::ApplyOrder(const std::vector<Integer>& Order) {
+  const std::size_t count = FItems.size();
+  if (Order.size() != count) throw EListError(Format(SListCountError, {Integer(Order.size())}));
+  std::vector<bool> taken(count, false);
+  for (Integer from : Order) {
+    CheckIndex(from);
+    // An index given twice would leave another item out.
+    if (taken[std::size_t(from)]) throw EListError(Format(SListIndexError, {from}));
+    taken[std::size_t(from)] = true;
+  }
+  std::vector<TCollectionItem*> reordered(count);
+  for (std::size_t i = 0; i < count; ++i) reordered[i] = FItems[std::size_t(Order[i])];
+  FItems.swap(reordered);
+  // Visiting every item now would cost more than the move: the first index read renumbers.
+  FIndexesStale = true;
+  Changed();
 }
 
 }  // namespace vcl

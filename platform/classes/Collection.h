@@ -3,12 +3,21 @@
 // never reused, change notification through Update and the framework's notification order.
 //
 // Order of events:
-//   Add / Insert:  the item's base constructor puts it in the collection: Notify(cnAdded), then
-//                  Changed; the derived item constructor runs after that.
+//   Add / Insert:  the item's base constructor puts it in the collection: Notify(cnAdded); the
+//                  derived item constructors run; then Changed. (The framework changes before
+//                  the derived constructors, on fields its allocator zeroed; here Update would
+//                  meet members that do not exist yet, so it waits until the item is whole.
+//                  Changes the item reports while it is being made are part of that one.)
+//                  An item made with new TItem(Collection) rather than Add changes at once.
 //   Delete(i):     Notify(cnDeleting), then the item is freed (below).
 //   freeing:       the item's destructors run while it is still in the collection, then it is
 //                  taken out: Notify(cnExtracting), then Changed. Clear frees every item inside
 //                  one update bracket. A collection being destroyed never calls Update.
+//
+// Cost: every item keeps its own index, so GetIndex is O(1); adding and removing the last item
+// are O(1), removing another item or moving one shifts (and renumbers) only the items between;
+// Clear and destruction free from the back, in linear time. ApplyOrder leaves the renumbering
+// to the first index that is read afterwards (one pass over all items).
 
 #include <string_view>
 #include <vector>
@@ -27,6 +36,9 @@ class TCollectionItem : public TPersistent {
 
   explicit TCollectionItem(TCollection* Collection);
   ~TCollectionItem() override;
+  // Leaves the collection while the item is still whole, so the collection's notifications see
+  // the item's own class.
+  void BeforeDestruction() override;
 
   TCollection* GetCollection() const { return FCollection; }
   // Moves the item to another collection (or out of any with nullptr).
@@ -53,6 +65,7 @@ class TCollectionItem : public TPersistent {
   friend class TCollection;
   TCollection* FCollection = nullptr;
   Integer FID = 0;
+  Integer FIndex = -1;
 };
 
 class TCollection : public TPersistent {
@@ -94,8 +107,15 @@ class TCollection : public TPersistent {
     (void)Item;
     (void)Action;
   }
-  // Update(nullptr) unless updating.
+  // Update(nullptr) unless updating (or an item is being made).
   void Changed();
+
+  // Exchanges the items at the two indexes (the same result as moving the first to Index2 and
+  // then the second to Index1), then Changed. Raises EListError out of range.
+  void Exchange(Integer Index1, Integer Index2);
+  // Puts the item that is at Order[i] at index i, for every i, in one pass, then Changed once.
+  // Order must hold every index exactly once; otherwise EListError is raised and nothing moves.
+  void ApplyOrder(const std::vector<Integer>& Order);
 
  private:
   friend class TCollectionItem;
@@ -103,12 +123,27 @@ class TCollection : public TPersistent {
   void RemoveItem(TCollectionItem* Item);
   void MoveItem(Integer CurIndex, Integer NewIndex);
   void CheckIndex(Integer Index) const;
+  void Renumber(std::size_t From, std::size_t To) const;
+  // Renumbers every item when an ApplyOrder left their indexes behind.
+  void EnsureIndexes() const {
+    if (FIndexesStale) RenumberStaleIndexes();
+  }
+  void RenumberStaleIndexes() const;
 
   TClass FItemClass;
   std::vector<TCollectionItem*> FItems;
   Integer FUpdateCount = 0;
+  // Items being made by Add: Update waits for them.
+  Integer FConstructing = 0;
+  mutable bool FIndexesStale = false;
   Integer FNextID = 0;
 };
+
+inline Integer TCollectionItem::GetIndex() const {
+  if (!FCollection) return -1;
+  FCollection->EnsureIndexes();
+  return FIndex;
+}
 
 // A collection with an owner, which it answers as GetOwner.
 class TOwnedCollection : public TCollection {

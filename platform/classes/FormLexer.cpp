@@ -1,5 +1,6 @@
 #include "platform/classes/FormLexer.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/StringUtils.h"
+#include "platform/rtl/Utf8.h"
 
 namespace vcl {
 
@@ -17,31 +19,27 @@ bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+// The value of each byte as a hex digit, -1 for the others.
+constexpr std::array<signed char, 256> kHexDigits = [] {
+  std::array<signed char, 256> digits{};
+  for (int c = 0; c < 256; ++c) {
+    digits[std::size_t(c)] = c >= '0' && c <= '9'   ? static_cast<signed char>(c - '0')
+                             : c >= 'A' && c <= 'F' ? static_cast<signed char>(c - 'A' + 10)
+                             : c >= 'a' && c <= 'f' ? static_cast<signed char>(c - 'a' + 10)
+                                                    : static_cast<signed char>(-1);
+  }
+  return digits;
+}();
+
+int HexDigit(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
 
 constexpr std::uint32_t kMaxCodePoint = 0x10FFFF;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsHighSurrogate(std::uint32_t code) { return code >= 0xD800 && code <= 0xDBFF; }
+bool IsLowSurrogate(std::uint32_t code) { return code >= 0xDC00 && code <= 0xDFFF; }
 
 }  // namespace
-
-char UnicodeToCodePage1252(std::uint32_t codePoint) {
-  // Code page 1252 is Latin-1 except for 0x80..0x9F, which hold these characters.
-  static constexpr std::uint16_t kHighControls[32] = {
-      0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
-    return static_cast<char>(codePoint);
-  }
-  for (int i = 0; i < 32; ++i) {
-    if (kHighControls[i] != 0 && kHighControls[i] == codePoint) return static_cast<char>(0x80 + i);
-  }
-  return '?';
-}
 
 String DescribeFormToken(const TFormToken& token) {
   switch (token.Kind) {
@@ -56,8 +54,8 @@ String DescribeFormToken(const TFormToken& token) {
       return "binary value";
     case TFormTokenKind::Char: {
       auto code = static_cast<unsigned char>(token.Char);
-      if (code < 0x20 || code >= 0x7F) return "character #" + std::to_string(code);
-      return "'" + String(1, token.Char) + "'";
+      if (code < 0x20 || code >= 0x7F) return String("character #").append(std::to_string(code));
+      return String("'").append(1, token.Char).append("'");
     }
     case TFormTokenKind::End:
       break;
@@ -67,6 +65,8 @@ String DescribeFormToken(const TFormToken& token) {
 
 TFormLexer::TFormLexer(std::string_view text, const String& fileName, const TFormFileLimits& limits)
     : FText(text), FFileName(fileName), FLimits(limits) {
+  // Editors may start a UTF-8 file with a byte-order mark; positions count from after it.
+  if (FText.starts_with(kByteOrderMark)) FText.remove_prefix(kByteOrderMark.size());
   Next();
 }
 
@@ -208,22 +208,54 @@ void TFormLexer::ReadHexInteger(bool negative) {
 
 void TFormLexer::ReadString() {
   FToken.Kind = TFormTokenKind::String;
+  // The framework writes a character beyond U+FFFF as the two UTF-16 halves, #55357#56832; a
+  // half without its partner becomes U+FFFD.
+  std::uint32_t pendingHigh = 0;
+  auto flushPending = [&] {
+    if (pendingHigh != 0) AppendUtf8(FToken.Text, pendingHigh);
+    pendingHigh = 0;
+  };
   while (Peek() == '\'' || Peek() == '#') {
     if (Peek() == '\'') {
+      flushPending();
       ReadQuoted(FToken.Text);
     } else {
-      ReadCharCode(FToken.Text);
+      const std::uint32_t code = ReadCharCode();
+      if (IsLowSurrogate(code) && pendingHigh != 0) {
+        AppendUtf8(FToken.Text, 0x10000 + ((pendingHigh - 0xD800) << 10) + (code - 0xDC00));
+        pendingHigh = 0;
+      } else {
+        flushPending();
+        if (IsHighSurrogate(code)) {
+          pendingHigh = code;
+        } else {
+          AppendUtf8(FToken.Text, code);
+        }
+      }
     }
     CheckStringLength(FToken.Text, FToken.Pos);
   }
+  flushPending();
 }
 
+// The text is UTF-8; a byte that is not well-formed UTF-8 is read as its code page 1252
+// character, so files saved by older single-byte editors keep their accents.
 void TFormLexer::ReadQuoted(String& text) {
   TFormFilePos start = Here();
   Advance();  // opening quote
   while (true) {
     char c = Peek();
     if (FOffset >= FText.size() || c == '\n' || c == '\r') Error(start, "unterminated string");
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      const TUtf8Char decoded = DecodeUtf8Char(FText, FOffset);
+      if (decoded.Length == 1) {
+        AppendUtf8(text, decoded.Code);
+      } else {
+        text.append(FText.substr(FOffset, decoded.Length));
+      }
+      for (std::size_t i = 0; i < decoded.Length; ++i) Advance();
+      continue;
+    }
     Advance();
     if (c == '\'') {
       if (Peek() != '\'') return;
@@ -233,7 +265,8 @@ void TFormLexer::ReadQuoted(String& text) {
   }
 }
 
-void TFormLexer::ReadCharCode(String& text) {
+// `#nnn` and `#$hhh` are Unicode code points (UTF-16 halves are paired by ReadString).
+std::uint32_t TFormLexer::ReadCharCode() {
   TFormFilePos start = Here();
   Advance();  // '#'
   bool hex = Peek() == '$';
@@ -247,8 +280,7 @@ void TFormLexer::ReadCharCode(String& text) {
     if (code > kMaxCodePoint) Error(start, "invalid character code");
     Advance();
   }
-  // Codes up to 255 are the code page's own bytes; larger ones are Unicode characters.
-  text += code <= 0xFF ? static_cast<char>(code) : UnicodeToCodePage1252(code);
+  return code;
 }
 
 void TFormLexer::CheckStringLength(const String& text, TFormFilePos start) const {
@@ -264,16 +296,20 @@ void TFormLexer::ReadBinary() {
     SkipBlanks();
     if (Peek() == '}') break;
     if (FOffset >= FText.size()) Error(Here(), "'}' expected but end of file found");
-    int high = HexDigit(Peek());
-    int low = HexDigit(Peek(1));
-    if (high < 0 || low < 0) Error(Here(), "invalid binary value");
-    if (FToken.Bytes.size() >= FLimits.MaxBinaryLength) {
-      Error(FToken.Pos,
-            "binary value longer than " + std::to_string(FLimits.MaxBinaryLength) + " bytes");
+    // The pairs of a line in one run: hex digits are never line ends, so the line stays.
+    const std::size_t runStart = FOffset;
+    while (FOffset + 1 < FText.size()) {
+      const int high = HexDigit(FText[FOffset]);
+      const int low = HexDigit(FText[FOffset + 1]);
+      if (high < 0 || low < 0) break;
+      if (FToken.Bytes.size() >= FLimits.MaxBinaryLength) {
+        Error(FToken.Pos,
+              "binary value longer than " + std::to_string(FLimits.MaxBinaryLength) + " bytes");
+      }
+      FToken.Bytes.push_back(static_cast<Byte>(high * 16 + low));
+      FOffset += 2;
     }
-    FToken.Bytes.push_back(static_cast<Byte>(high * 16 + low));
-    Advance();
-    Advance();
+    if (FOffset == runStart) Error(Here(), "invalid binary value");
   }
   Advance();  // '}'
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Splits a text form file into tokens. Strings arrive joined from their quoted pieces and `#nn`
-// character codes (not yet from `+` continuations, which the parser joins); binary values arrive
-// as bytes; dotted names (`Font.Name`, `Form2.Button1`) arrive as one symbol.
+// Splits a text form file into tokens. The file is UTF-8, with or without a byte-order mark.
+// Strings arrive as UTF-8, joined from their quoted pieces and `#nn` character codes (not yet from
+// `+` continuations, which the parser joins); binary values arrive as bytes; dotted names
+// (`Font.Name`, `Form2.Button1`) arrive as one symbol.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -50,7 +52,7 @@ class TFormLexer {
   void ReadHexInteger(bool negative);
   void ReadString();
   void ReadQuoted(String& text);
-  void ReadCharCode(String& text);
+  std::uint32_t ReadCharCode();
   void ReadBinary();
   void CheckStringLength(const String& text, TFormFilePos start) const;
 
@@ -65,8 +67,5 @@ class TFormLexer {
 
 // How a token reads in an error message: 'Name', number, string, end of file...
 String DescribeFormToken(const TFormToken& token);
-
-// The code page 1252 byte for a Unicode character, '?' where the code page has none.
-char UnicodeToCodePage1252(std::uint32_t codePoint);
 
 }  // namespace vcl

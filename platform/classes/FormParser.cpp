@@ -57,6 +57,12 @@ class TFormParser {
       }
       object.Children.push_back(ParseObject());
     }
+    if (FLexer.Token().Kind == TFormTokenKind::End) {
+      const String name = object.Name.empty() ? object.ClassName : object.Name;
+      FLexer.Error(FLexer.Token().Pos, "'end' expected but end of file found: " + name +
+                                           " (opened at line " + std::to_string(object.Pos.Line) +
+                                           ") is not closed");
+    }
     if (!FLexer.IsKeyword("end")) FLexer.Expected("'object' or 'end'");
     FLexer.Next();
     object.Children.shrink_to_fit();
@@ -117,7 +123,11 @@ class TFormParser {
       property.Value = ParseValue();
       properties.push_back(std::move(property));
     }
-    if (FLexer.Token().Kind != TFormTokenKind::Symbol) FLexer.Expected(expected);
+    // The end of the file is reported by the object or item left open.
+    if (FLexer.Token().Kind != TFormTokenKind::Symbol &&
+        FLexer.Token().Kind != TFormTokenKind::End) {
+      FLexer.Expected(expected);
+    }
     properties.shrink_to_fit();
   }
 
@@ -228,6 +238,12 @@ class TFormParser {
     FLexer.Next();  // 'item'
     item.Order = ParseOptionalIndex();
     ParseProperties(item.Properties, "property or 'end'");
+    if (FLexer.Token().Kind == TFormTokenKind::End) {
+      FLexer.Error(FLexer.Token().Pos,
+                   "'end' expected but end of file found: the item opened at "
+                   "line " +
+                       std::to_string(item.Pos.Line) + " is not closed");
+    }
     if (!FLexer.IsKeyword("end")) FLexer.Expected("property or 'end'");
     FLexer.Next();
     return item;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Utf8.h"
 
 namespace vcl {
 
@@ -90,10 +91,23 @@ class TFormPrinter {
     }
   }
 
-  static bool IsPlain(char c) { return static_cast<unsigned char>(c) >= ' ' && c != '\''; }
+  static bool IsPlain(char c) { return c >= ' ' && c < 0x7F && c != '\''; }
 
-  // Runs of plain characters go between quotes, other characters as #nn; after every 64
-  // characters of the string the text goes on in a new piece on the next line.
+  // A character as the framework writes it: its code point, a character beyond U+FFFF as its two
+  // UTF-16 halves. A byte that is not well-formed UTF-8 is written as its code page 1252
+  // character, as it is shown.
+  void PrintCharCode(char32_t code) {
+    if (code < 0x10000) {
+      FOut += '#' + std::to_string(code);
+      return;
+    }
+    code -= 0x10000;
+    FOut += '#' + std::to_string(0xD800 + (code >> 10));
+    FOut += '#' + std::to_string(0xDC00 + (code & 0x3FF));
+  }
+
+  // Runs of printable ASCII go between quotes, other characters as #nn; after every 64 bytes of
+  // the string the text goes on in a new piece on the next line.
   void PrintString(const String& text) {
     if (text.empty()) {
       FOut += "''";
@@ -113,8 +127,9 @@ class TFormPrinter {
         FOut.append(text, runStart, i - runStart);
         FOut += '\'';
       } else {
-        FOut += '#' + std::to_string(static_cast<unsigned char>(text[i]));
-        ++i;
+        const TUtf8Char c = DecodeUtf8Char(text, i);
+        PrintCharCode(c.Code);
+        i += c.Length;
       }
       if (i - pieceStart >= kStringPieceLength && i < text.size()) {
         FOut += " +";

@@ -12,6 +12,7 @@
 #include "platform/classes/FormValues.h"
 #include "platform/classes/Streams.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/NearestName.h"
 #include "platform/rtl/RtlConsts.h"
 #include "platform/rtl/StringUtils.h"
 
@@ -27,6 +28,20 @@ class TFormError : public E, public TPositionedError {
  public:
   using E::E;
 };
+
+std::vector<String> ComponentClassNames() {
+  std::vector<String> names;
+  for (TClass cls : RegisteredClasses()) {
+    if (cls->InheritsFrom(TComponent::StaticClass())) names.push_back(cls->Name());
+  }
+  return names;
+}
+
+std::vector<String> PropertyNames(const TObject* object) {
+  std::vector<String> names;
+  for (const TPropInfo* prop : GetPropList(object)) names.push_back(prop->Name);
+  return names;
+}
 
 String JoinPath(const String& context, const String& name) {
   return context.empty() ? name : context + "." + name;
@@ -165,7 +180,10 @@ void TFormComponentReader::CheckRootClass(const TFormFileObject& tree, TComponen
 
 TClass TFormComponentReader::FindComponentClass(const TFormFileObject& node) const {
   TClass cls = GetClass(node.ClassName);
-  if (!cls) Fail<EClassNotFound>(node.Pos, Format(SClassNotFound, {node.ClassName}));
+  if (!cls) {
+    Fail<EClassNotFound>(node.Pos, Format(SClassNotFound, {node.ClassName}) +
+                                       DidYouMean(node.ClassName, ComponentClassNames()));
+  }
   if (!cls->InheritsFrom(TComponent::StaticClass()) || !cls->IsComponentClass()) {
     Fail(node.Pos, node.ClassName + " is not a component class that can be created");
   }
@@ -259,7 +277,8 @@ void TFormComponentReader::ReadProperty(TObject* instance, const TFormFileProper
   if (const TPropInfo* prop = GetPropInfo(target, name)) {
     AssignValue(target, *prop, property.Value, property, context);
   } else if (!ReadDefinedProperty(target, name, property.Value)) {
-    throw EReadError(Format(SUnknownProperty, {property.Name}));
+    throw EReadError(Format(SUnknownProperty, {property.Name}) +
+                     DidYouMean(name, PropertyNames(target)));
   }
 }
 
@@ -271,7 +290,10 @@ TObject* TFormComponentReader::WalkPath(TObject* instance, const String& path,
   for (std::size_t dot = path.find('.'); dot != String::npos; dot = path.find('.', nameStart)) {
     String segment = path.substr(nameStart, dot - nameStart);
     const TPropInfo* prop = GetPropInfo(target, segment);
-    if (!prop) throw EReadError(Format(SUnknownProperty, {path.substr(0, dot)}));
+    if (!prop) {
+      throw EReadError(Format(SUnknownProperty, {path.substr(0, dot)}) +
+                       DidYouMean(segment, PropertyNames(target)));
+    }
     if (prop->Kind != tkClass) throw EReadError(SInvalidPropertyPath);
     target = GetObjectProp(target, *prop);
     if (!target) throw EReadError(SInvalidPropertyPath);
@@ -300,6 +322,13 @@ void TFormComponentReader::AssignValue(TObject* instance, const TPropInfo& prop,
       return;
     case tkMethod:
       if (value.Kind != TFormFileValueKind::Identifier) FormValueExpected("method name", value);
+      if (FOptions.UnresolvedMethods && !value.Text.empty() &&
+          !FindMethod(FRoot->ClassType(), value.Text)) {
+        KeepMethodName(instance, prop, value.Text);
+        FOptions.UnresolvedMethods->push_back(
+            {JoinPath(context, property.Name), value.Text, property.Pos});
+        return;
+      }
       return SetMethodProp(instance, prop, FRoot, value.Text);
     default:
       return SetOrdProp(instance, prop, FormValueToOrdinal(prop, value));

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/classes/Component.h"
 #include "platform/classes/FormTree.h"
@@ -29,9 +30,20 @@ namespace vcl {
 
 class TStream;
 
+// An event whose handler the root does not publish, kept by name (TFormReadOptions).
+struct TUnresolvedMethod {
+  String Property;  // "Button1.OnClick"
+  String Handler;
+  TFormFilePos Pos;
+};
+
 struct TFormReadOptions {
   // Reads for the designer: csDesigning on every component.
   bool Designing = false;
+  // Left null, an event naming a method the root does not publish fails the read. Set, such an
+  // event keeps the name unbound (KeepMethodName) and is listed here: a previewer shows forms of
+  // applications whose handlers it does not have.
+  std::vector<TUnresolvedMethod>* UnresolvedMethods = nullptr;
   TFormFileLimits Limits;
   // Runs on the root once every property and reference of the file is set, before any Loaded:
   // the caller may refuse what the file asks for (by raising) before windows are made for it.

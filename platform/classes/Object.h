@@ -176,7 +176,8 @@ void UnRegisterClasses(std::initializer_list<TClass> classes);
 // FindClass raises EClassNotFound "Class %s not found".
 TClass GetClass(std::string_view name);
 TClass FindClass(std::string_view name);
-// Every registered class, in the order of registration.
-std::vector<TClass> GetRegisteredClasses();
+// Every registered class, oldest first, ancestors registered on the way included: a caller that
+// compares the list before and after its registrations can undo exactly those.
+std::vector<TClass> RegisteredClasses();
 
 }  // namespace vcl

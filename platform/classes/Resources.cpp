@@ -71,7 +71,9 @@ void TResourceName::Assign(std::string_view name) {
 
 String TResourceName::ToString() const { return FIsId ? IntToStr(FId) : FName; }
 
-String TResourceName::Key() const { return FIsId ? "#" + IntToStr(FId) : UpperCase(FName); }
+String TResourceName::Key() const {
+  return FIsId ? String("#").append(IntToStr(FId)) : UpperCase(FName);
+}
 
 void RegisterResource(const TResourceName& type, const TResourceName& name,
                       std::span<const Byte> bytes) {

@@ -363,10 +363,14 @@ void SetMethodProp(TObject* object, const TPropInfo& prop, TObject* root,
   method->Bind(root, [&](const TEventBase& event) { setter(object, event); });
 }
 
+void KeepMethodName(TObject* object, const TPropInfo& prop, std::string_view handler) {
+  Require(prop.NameEvent)(object, String(handler));
+}
+
 String GetMethodName(TObject* object, const TPropInfo& prop, TObject* root) {
   const TEventBase& event = GetEventProp(object, prop);
-  if (!event.Assigned()) return String();
   if (!event.HandlerName().empty()) return event.HandlerName();
+  if (!event.Assigned()) return String();
   if (!root) return String();
   for (const TMethodEntry* m : GetMethodList(root->ClassType())) {
     if (m->Matches(root, event)) return m->Name;
@@ -389,12 +393,14 @@ bool IsDefaultPropValue(TObject* object, const TPropInfo& prop) {
       return value == prop.FloatDefault && std::signbit(value) == std::signbit(prop.FloatDefault);
     }
     case tkString:
-      return GetStrProp(object, prop).empty();
+      return !prop.EmptyIsStored && GetStrProp(object, prop).empty();
     case tkClass:
     case tkComponent:
       return GetObjectProp(object, prop) == nullptr;
-    case tkMethod:
-      return !GetEventProp(object, prop).Assigned();
+    case tkMethod: {
+      const TEventBase& event = GetEventProp(object, prop);
+      return !event.Assigned() && event.HandlerName().empty();
+    }
     default:
       return prop.HasDefault && GetOrdProp(object, prop) == prop.Default;
   }

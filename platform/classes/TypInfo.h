@@ -142,6 +142,9 @@ struct TPropInfo {
   bool HasDefault = false;
   Int64 Default = 0;
   double FloatDefault = 0;
+  // A string whose empty value must be written: a new object does not start empty (an item
+  // captioned after its class), so reading back an empty value needs it in the file.
+  bool EmptyIsStored = false;
   // Stored condition; empty means stored.
   std::function<bool(TObject*)> Stored;
 
@@ -156,6 +159,8 @@ struct TPropInfo {
   std::function<const TEventBase&(TObject*)> GetEvent;
   std::function<void(TObject*, const TEventBase&)> SetEvent;
   std::function<void(TObject*)> ClearEvent;
+  // Gives the event a handler name without binding it (KeepMethodName).
+  std::function<void(TObject*, const String&)> NameEvent;
 
   bool IsWritable() const { return SetOrd || SetFloat || SetStr || SetObject || SetEvent; }
 };
@@ -209,6 +214,11 @@ class TPropBuilder {
   TPropBuilder& NoDefault() {
     FInfo.HasDefault = false;
     FInfo.FloatDefault = 0;
+    return *this;
+  }
+  // A string written also when empty (see TPropInfo::EmptyIsStored).
+  TPropBuilder& StoredWhenEmpty() {
+    FInfo.EmptyIsStored = true;
     return *this;
   }
   TPropBuilder& Stored(bool stored) {
@@ -343,6 +353,11 @@ class TPublisher {
       static_cast<T*>(o)->*field = static_cast<const E&>(v);
     };
     info.ClearEvent = [field](TObject* o) { (static_cast<T*>(o)->*field).Clear(); };
+    info.NameEvent = [field](TObject* o, const String& handler) {
+      E named;
+      named.SetHandlerName(handler);
+      static_cast<T*>(o)->*field = named;
+    };
     return TPropBuilder<T, std::nullptr_t>(FTable.AddProperty(std::move(info)));
   }
   // An event behind a getter returning a reference and a setter taking one.
@@ -360,6 +375,11 @@ class TPublisher {
         std::invoke(set, static_cast<T*>(o), static_cast<const E&>(v));
       };
       info.ClearEvent = [set](TObject* o) { std::invoke(set, static_cast<T*>(o), E()); };
+      info.NameEvent = [set](TObject* o, const String& handler) {
+        E named;
+        named.SetHandlerName(handler);
+        std::invoke(set, static_cast<T*>(o), named);
+      };
     }
     return TPropBuilder<T, std::nullptr_t>(FTable.AddProperty(std::move(info)));
   }
@@ -514,8 +534,11 @@ const TMethodEntry* FindMethod(TClass cls, std::string_view name);
 // Binds the event to root's published method `handler` and remembers the name; an empty name
 // clears the event. Raises EPropertyError when root has no such method or it has another type.
 void SetMethodProp(TObject* object, const TPropInfo& prop, TObject* root, std::string_view handler);
-// The handler name to write: the name the event was bound by, else the name of root's published
-// method it is bound to, else empty.
+// Keeps `handler` as the event's name without binding it: the event stays unassigned (firing it
+// does nothing) and is written back with that name. For previewers of an application's forms.
+void KeepMethodName(TObject* object, const TPropInfo& prop, std::string_view handler);
+// The handler name to write: the name the event was bound or kept by, else the name of root's
+// published method it is bound to, else empty.
 String GetMethodName(TObject* object, const TPropInfo& prop, TObject* root);
 
 // The stored condition alone.

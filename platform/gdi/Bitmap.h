@@ -56,6 +56,7 @@ namespace gdi {
 
 struct BitmapObject : GdiObject {
   DWORD ObjectType() const override { return OBJ_BITMAP; }
+  static bool Holds(DWORD type) { return type == OBJ_BITMAP; }
   int GetObjectInfo(int size, void* buffer) const override;
 
   LONG width = 0;

@@ -46,6 +46,7 @@ namespace gdi {
 
 struct BrushObject : GdiObject {
   DWORD ObjectType() const override { return OBJ_BRUSH; }
+  static bool Holds(DWORD type) { return type == OBJ_BRUSH; }
   int GetObjectInfo(int size, void* buffer) const override;
 
   LOGBRUSH info;

@@ -1,5 +1,6 @@
 #include "platform/gdi/GdiObjects.h"
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -10,6 +11,15 @@ struct HandleTable {
   std::unordered_map<std::uintptr_t, std::unique_ptr<GdiObject>> objects;
   // Handles look like small aligned numbers, as the system's do; zero is never one.
   std::uintptr_t next = 0x10000;
+  // The objects found last, by handle: a drawing call looks up its DC and the objects selected
+  // into it every time, and the map's lookup costs a division. Handles are never reused, so an
+  // entry only goes stale when its object is destroyed, which clears it.
+  struct Recent {
+    std::uintptr_t handle = 0;
+    GdiObject* object = nullptr;
+  };
+  std::array<Recent, 64> recent{};
+  Recent& RecentFor(std::uintptr_t handle) { return recent[(handle >> 2) % recent.size()]; }
 };
 
 HandleTable& Table() {
@@ -29,12 +39,21 @@ HGDIOBJ RegisterObject(std::unique_ptr<GdiObject> object) {
 
 GdiObject* FindObject(HGDIOBJ handle) {
   HandleTable& table = Table();
-  auto it = table.objects.find(reinterpret_cast<std::uintptr_t>(handle));
-  return it == table.objects.end() ? nullptr : it->second.get();
+  const auto value = reinterpret_cast<std::uintptr_t>(handle);
+  HandleTable::Recent& recent = table.RecentFor(value);
+  if (recent.handle == value && value != 0) return recent.object;
+  auto it = table.objects.find(value);
+  if (it == table.objects.end()) return nullptr;
+  recent = {value, it->second.get()};
+  return recent.object;
 }
 
 bool DestroyObject(HGDIOBJ handle) {
-  return Table().objects.erase(reinterpret_cast<std::uintptr_t>(handle)) != 0;
+  HandleTable& table = Table();
+  const auto value = reinterpret_cast<std::uintptr_t>(handle);
+  HandleTable::Recent& recent = table.RecentFor(value);
+  if (recent.handle == value) recent = {};
+  return table.objects.erase(value) != 0;
 }
 
 std::size_t LiveObjectCount() { return Table().objects.size(); }

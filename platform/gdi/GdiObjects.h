@@ -50,9 +50,12 @@ HGDIOBJ RegisterObject(std::unique_ptr<GdiObject> object);
 // The live object behind a handle, or nullptr.
 GdiObject* FindObject(HGDIOBJ handle);
 
+// The object as a T, or null when it is of another kind. T::Holds(type) tells T's object types
+// apart; every drawing call looks its objects up, so a type check stands in for dynamic_cast.
 template <class T>
 T* FindObjectAs(HGDIOBJ handle) {
-  return dynamic_cast<T*>(FindObject(handle));
+  GdiObject* object = FindObject(handle);
+  return object && T::Holds(object->ObjectType()) ? static_cast<T*>(object) : nullptr;
 }
 
 // Destroys the object now; answers false for a handle that is not live.

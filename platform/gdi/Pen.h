@@ -67,6 +67,7 @@ namespace gdi {
 
 struct PenObject : GdiObject {
   DWORD ObjectType() const override { return extended ? OBJ_EXTPEN : OBJ_PEN; }
+  static bool Holds(DWORD type) { return type == OBJ_PEN || type == OBJ_EXTPEN; }
   int GetObjectInfo(int size, void* buffer) const override;
 
   bool extended = false;

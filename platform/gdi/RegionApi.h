@@ -29,6 +29,7 @@ namespace gdi {
 
 struct RegionObject : GdiObject {
   DWORD ObjectType() const override { return OBJ_REGION; }
+  static bool Holds(DWORD type) { return type == OBJ_REGION; }
   Region region;
 };
 

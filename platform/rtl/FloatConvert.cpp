@@ -167,7 +167,7 @@ String IntegerPartText(const TFloatDigits& d, char thousandSeparator, bool group
   String digits;
   for (Integer i = 0; i < d.Exponent; ++i)
     digits += i < static_cast<Integer>(d.Digits.size()) ? d.Digits[i] : '0';
-  if (digits.empty()) digits = "0";
+  if (digits.empty()) digits.push_back('0');
   if (!grouped) return digits;
   String result;
   for (size_t i = 0; i < digits.size(); ++i) {

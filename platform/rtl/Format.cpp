@@ -153,7 +153,9 @@ class TFormatter {
       case TVarRec::TKind::Int64: {
         Int64 value = arg.AsInteger();
         UInt64 magnitude = value < 0 ? UInt64{0} - static_cast<UInt64>(value) : value;
-        return (value < 0 ? "-" : "") + ZeroPadded(UIntToStr(magnitude), precision);
+        String text(value < 0 ? "-" : "");
+        text += ZeroPadded(UIntToStr(magnitude), precision);
+        return text;
       }
       case TVarRec::TKind::UInt64:
         return ZeroPadded(UIntToStr(arg.AsUnsigned()), precision);

@@ -1,6 +1,7 @@
 #include "platform/rtl/StringUtils.h"
 
-#include "platform/rtl/CodePage1252.h"
+#include "platform/rtl/CaseMapping.h"
+#include "platform/rtl/Utf8.h"
 
 namespace vcl {
 namespace {
@@ -10,6 +11,37 @@ String Mapped(std::string_view s, Map map) {
   String result(s);
   for (char& c : result) c = static_cast<char>(map(static_cast<unsigned char>(c)));
   return result;
+}
+
+// Every character mapped; bytes that are not well-formed UTF-8 are kept as they are.
+template <typename Map>
+String MappedChars(std::string_view s, Map map) {
+  String result;
+  result.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const TUtf8Char c = DecodeUtf8Char(s, i);
+    if (c.Length == 1 && static_cast<unsigned char>(s[i]) >= 0x80) {
+      result += s[i];
+    } else {
+      AppendUtf8(result, map(c.Code));
+    }
+    i += c.Length;
+  }
+  return result;
+}
+
+// The length in bytes of the prefix of s at i that matches pattern with case folded, or npos.
+size_t FoldedMatchAt(std::string_view s, size_t i, std::string_view pattern) {
+  size_t j = 0;
+  const size_t start = i;
+  while (j < pattern.size()) {
+    if (i >= s.size()) return std::string_view::npos;
+    const TUtf8Char x = DecodeUtf8Char(s, i), y = DecodeUtf8Char(pattern, j);
+    if (FoldCase(x.Code) != FoldCase(y.Code)) return std::string_view::npos;
+    i += x.Length;
+    j += y.Length;
+  }
+  return i - start;
 }
 
 unsigned char AsciiUpper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
@@ -23,8 +55,12 @@ Integer Sign(int difference) { return difference < 0 ? -1 : difference > 0 ? 1 :
 
 String LowerCase(std::string_view s) { return Mapped(s, AsciiLower); }
 String UpperCase(std::string_view s) { return Mapped(s, AsciiUpper); }
-String AnsiLowerCase(std::string_view s) { return Mapped(s, cp1252::ToLower); }
-String AnsiUpperCase(std::string_view s) { return Mapped(s, cp1252::ToUpper); }
+String AnsiLowerCase(std::string_view s) {
+  return IsAscii(s) ? Mapped(s, AsciiLower) : MappedChars(s, ToLowerChar);
+}
+String AnsiUpperCase(std::string_view s) {
+  return IsAscii(s) ? Mapped(s, AsciiUpper) : MappedChars(s, ToUpperChar);
+}
 
 String TrimLeft(std::string_view s) {
   size_t first = 0;
@@ -96,19 +132,21 @@ TReplaceFlags::TReplaceFlags(std::initializer_list<TReplaceFlag> flags) {
 String StringReplace(std::string_view s, std::string_view oldPattern, std::string_view newPattern,
                      TReplaceFlags flags) {
   if (oldPattern.empty()) return String(s);
-  // Upper-casing keeps every byte in place, so positions found in the folded copy hold in s.
-  const String foldedText = flags.IgnoreCase ? AnsiUpperCase(s) : String();
-  const String foldedPattern = flags.IgnoreCase ? AnsiUpperCase(oldPattern) : String();
-  const std::string_view text = flags.IgnoreCase ? std::string_view(foldedText) : s;
-  const std::string_view pattern = flags.IgnoreCase ? std::string_view(foldedPattern) : oldPattern;
   String result;
   size_t from = 0;
-  while (from <= s.size()) {
-    size_t at = text.find(pattern, from);
-    if (at == std::string_view::npos) break;
+  for (size_t at = 0; at < s.size();) {
+    const size_t matched = flags.IgnoreCase ? FoldedMatchAt(s, at, oldPattern)
+                           : s.compare(at, oldPattern.size(), oldPattern) == 0
+                               ? oldPattern.size()
+                               : std::string_view::npos;
+    if (matched == std::string_view::npos) {
+      at = NextCharIndex(s, at);
+      continue;
+    }
     result.append(s.substr(from, at - from));
     result.append(newPattern);
-    from = at + pattern.size();
+    at += matched;
+    from = at;
     if (!flags.ReplaceAll) break;
   }
   result.append(s.substr(from));

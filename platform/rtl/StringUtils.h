@@ -1,6 +1,6 @@
 #pragma once
-// String helpers. Strings are single-byte text in code page 1252; positions are 1-based as in
-// the framework.
+// String helpers. Strings are UTF-8 (platform/rtl/Utf8.h); positions and counts are bytes,
+// 1-based as in the framework.
 
 #include <initializer_list>
 #include <string_view>
@@ -9,10 +9,10 @@
 
 namespace vcl {
 
-// A-Z / a-z only.
+// A-Z / a-z only; every other byte is kept.
 String LowerCase(std::string_view s);
 String UpperCase(std::string_view s);
-// Also the accented letters of code page 1252 (À..Þ, Š, Œ, Ž, Ÿ and their lower-case forms).
+// Every letter of Unicode with a simple case mapping (CaseMapping.h).
 String AnsiLowerCase(std::string_view s);
 String AnsiUpperCase(std::string_view s);
 
@@ -38,8 +38,9 @@ struct TReplaceFlags {
   TReplaceFlags() = default;
   TReplaceFlags(std::initializer_list<TReplaceFlag> flags);
 };
-// Replaces the first (or with rfReplaceAll every) occurrence; rfIgnoreCase compares by
-// AnsiUpperCase. An empty pattern replaces nothing.
+// Replaces the first (or with rfReplaceAll every) occurrence; matches start on character
+// boundaries, and rfIgnoreCase compares characters with case folded. An empty pattern replaces
+// nothing.
 String StringReplace(std::string_view s, std::string_view oldPattern, std::string_view newPattern,
                      TReplaceFlags flags = {});
 

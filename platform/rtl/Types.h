@@ -1,5 +1,5 @@
 #pragma once
-// The framework's basic types. Strings are single-byte strings in the Western code page (1252).
+// The framework's basic types. Strings are UTF-8 (platform/rtl/Utf8.h).
 
 #include <cstdint>
 #include <string>

@@ -10,10 +10,11 @@ class BuiltInBackend final : public Backend {
  public:
   Clock& GetClock() override { return FClock; }
   bool HasDisplay() const override { return false; }
-  void CreateTopLevel(HWND, const RECT&) override {}
+  void CreateTopLevel(HWND, const TopLevelPlace&, const TopLevelFrame&) override {}
   void DestroyTopLevel(HWND) override {}
-  void MoveTopLevel(HWND, const RECT&) override {}
-  void ShowTopLevel(HWND, bool) override {}
+  void MoveTopLevel(HWND, const TopLevelPlace&) override {}
+  void FrameTopLevel(HWND, const TopLevelFrame&) override {}
+  void ShowTopLevel(HWND, TopLevelShow) override {}
   void Present(HWND, const gdi::Surface&, const RECT&) override {}
   void SetCursorShape(WORD) override {}
   bool PlaySound(const SoundRequest&) override { return false; }

@@ -3,6 +3,10 @@
 // top-level windows, presents their pixels, supplies the clock, plays sounds and feeds input in
 // through InjectMouse and InjectKey. One backend is installed at a time; with none installed the
 // window system runs on a built-in one that shows nothing, plays nothing and keeps a manual clock.
+//
+// A backend on a desktop tells the window system what the person did to a window's frame with the
+// window system's own calls: SetWindowPos for a move or a resize, ShowWindow for minimising,
+// maximising and restoring, WM_CLOSE for a close request.
 
 #include <cstdint>
 #include <string>
@@ -23,6 +27,29 @@ struct SoundRequest {
   std::size_t size = 0;
 };
 
+// Where a top-level window stands, in screen coordinates. `content` is the part of `window` inside
+// the frame and the caption: a desktop that decorates its windows shows only that part and puts
+// its own frame and title bar around it; the whole window rectangle is the window system's model.
+struct TopLevelPlace {
+  RECT window;
+  RECT content;
+};
+
+// What a top-level window's frame offers, as its styles say, and its title (the window text).
+struct TopLevelFrame {
+  std::string title;
+  bool caption = false;      // a title bar: the desktop frames the window
+  bool sizable = false;      // the person may resize it
+  bool minimizeBox = false;  // it may be minimised from its frame
+  bool maximizeBox = false;  // it may be maximised from its frame
+  bool toolWindow = false;   // a palette or popup: no taskbar entry
+  bool topmost = false;
+
+  bool operator==(const TopLevelFrame&) const = default;
+};
+
+enum class TopLevelShow { Hidden, Normal, Minimized, Maximized };
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -31,11 +58,16 @@ class Backend {
   // Whether windows can be seen (false on a machine without a display).
   virtual bool HasDisplay() const = 0;
 
-  // Top-level windows; rectangles are in screen coordinates.
-  virtual void CreateTopLevel(HWND hwnd, const RECT& rect) = 0;
+  // Top-level windows. A new one is hidden until ShowTopLevel.
+  virtual void CreateTopLevel(HWND hwnd, const TopLevelPlace& place,
+                              const TopLevelFrame& frame) = 0;
   virtual void DestroyTopLevel(HWND hwnd) = 0;
-  virtual void MoveTopLevel(HWND hwnd, const RECT& rect) = 0;
-  virtual void ShowTopLevel(HWND hwnd, bool visible) = 0;
+  virtual void MoveTopLevel(HWND hwnd, const TopLevelPlace& place) = 0;
+  // The title or the styles changed.
+  virtual void FrameTopLevel(HWND hwnd, const TopLevelFrame& frame) = 0;
+  // Hidden, or shown normally, minimised or maximised. Told before the window system moves a
+  // window that it maximises or restores, so the move follows the new state.
+  virtual void ShowTopLevel(HWND hwnd, TopLevelShow show) = 0;
   // The window's pixels changed within `dirty` (window coordinates). The view is valid only for
   // the duration of the call.
   virtual void Present(HWND hwnd, const gdi::Surface& pixels, const RECT& dirty) = 0;

@@ -18,6 +18,7 @@ bool HasCaption(const Window* w) { return (w->style & WS_CAPTION) == WS_CAPTION;
 
 LRESULT SetText(Window* w, LPCSTR text) {
   w->text = text ? text : "";
+  ReframeTopLevel(w);
   if (HasCaption(w)) RedrawWindow(w->handle, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
   return TRUE;
 }
@@ -48,7 +49,7 @@ LRESULT AnnounceNewPosition(Window* w, const WINDOWPOS* wp) {
                     WORD(vcl::AddSaturated(w->rect.top, w->client.top))));
   if (!(wp->flags & SWP_NOCLIENTSIZE) && !w->destroyed)
     Send(
-        w, WM_SIZE, SIZE_RESTORED,
+        w, WM_SIZE, SizeTypeOf(w),
         MAKELPARAM(WORD(w->client.right - w->client.left), WORD(w->client.bottom - w->client.top)));
   return 0;
 }
@@ -66,6 +67,32 @@ LRESULT ChooseCursor(Window* w, WPARAM wParam, LPARAM lParam) {
   if (hit == HTERROR) return FALSE;
   SetCursor(LoadCursorA(nullptr, IDC_ARROW));
   return TRUE;
+}
+
+// What the frame's buttons and the system menu ask for.
+LRESULT SystemCommand(Window* w, WPARAM command) {
+  switch (command & 0xFFF0) {
+    case SC_CLOSE:
+      return Send(w, WM_CLOSE, 0, 0);
+    case SC_MINIMIZE:
+      ShowWindow(w->handle, SW_MINIMIZE);
+      return 0;
+    case SC_MAXIMIZE:
+      ShowWindow(w->handle, SW_MAXIMIZE);
+      return 0;
+    case SC_RESTORE:
+      ShowWindow(w->handle, SW_RESTORE);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+// Alt+F4 closes the top-level window the key was typed in.
+LRESULT SystemKey(Window* w, WPARAM key, LPARAM keyData) {
+  const bool alt = (DWORD(keyData) & (1u << 29)) != 0;
+  if (key == VK_F4 && alt) PostMessageA(RootOf(w)->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+  return 0;
 }
 
 LRESULT PaintDefault(HWND hwnd) {
@@ -114,9 +141,15 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return user::GetText(w, wParam, lParam);
     case WM_GETTEXTLENGTH:
       return LRESULT(w->text.size());
-    case WM_SETREDRAW:
+    case WM_SETREDRAW: {
+      const bool wasEnabled = w->redrawEnabled;
       w->redrawEnabled = wParam != 0;
+      // Whatever changed while drawing was off was not recorded: all of it is due now.
+      if (w->redrawEnabled && !wasEnabled)
+        RedrawWindow(hwnd, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
       return 0;
+    }
     case WM_SETCURSOR:
       return user::ChooseCursor(w, wParam, lParam);
     case WM_MOUSEACTIVATE:
@@ -132,6 +165,10 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;
+    case WM_SYSCOMMAND:
+      return user::SystemCommand(w, wParam);
+    case WM_SYSKEYDOWN:
+      return user::SystemKey(w, wParam, lParam);
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
       return user::ScrollBarNcMouse(w, message, wParam, user::PointFromLParam(lParam));

@@ -71,6 +71,7 @@ bool TakePaint(MSG* out, HWND hwnd, UINT filterMin, UINT filterMax, bool remove)
   MSG probe{nullptr, WM_PAINT, 0, 0, 0, {}};
   if (!InFilter(probe, nullptr, filterMin, filterMax)) return false;
   Window* target = FindPaintTarget(hwnd);
+  while (target && remove && PaintFrameOnly(target)) target = FindPaintTarget(hwnd);
   if (!target) return false;
   *out = Stamp(target->handle, WM_PAINT, 0, 0);
   if (remove) target->internalPaint = false;

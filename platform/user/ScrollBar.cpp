@@ -119,8 +119,15 @@ void Notify(Window* w, int bar, WORD code, int pos) {
   Send(w, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, WORD(pos)), 0);
 }
 
+// Only the bars: the client area keeps what it shows (a ScrollWindow may just have moved it).
 void RedrawBars(Window* w) {
-  RedrawWindow(w->handle, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+  const NonClientLayout layout = LayoutNonClient(w, w->Width(), w->Height());
+  gdi::Region bars(layout.vertical);
+  bars |= gdi::Region(layout.horizontal);
+  bars |= gdi::Region(layout.sizeBox);
+  if (bars.IsEmpty()) return;
+  bars.Offset(-w->client.left, -w->client.top);
+  Invalidate(w, &bars, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
 }
 
 void ApplyFrameChange(Window* w) {

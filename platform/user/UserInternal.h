@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/user/Backend.h"
 #include "platform/user/WindowObject.h"
 
 namespace win::user {
@@ -24,6 +25,23 @@ struct HitResult {
 std::optional<HitResult> HitTest(POINT screen);
 bool ContainsScreenPoint(const Window* window, POINT screen);
 
+// Top-level windows as the backend sees them: their place, frame and show state from the window's
+// record, and the calls that tell the backend.
+backend::TopLevelPlace PlaceOf(const Window* window);
+backend::TopLevelFrame FrameOf(const Window* window);
+backend::TopLevelShow ShowStateOf(const Window* window);
+// Creates the window on the backend with its surface (one of the window's size when none is
+// given), and shows it there when it is visible.
+void AnnounceTopLevel(Window* window, std::unique_ptr<WindowSurface> surface = nullptr);
+void WithdrawTopLevel(Window* window);
+// Its title or styles may have changed (nothing for a child window).
+void ReframeTopLevel(Window* window);
+// SIZE_RESTORED, SIZE_MINIMIZED or SIZE_MAXIMIZED, as WM_SIZE tells the window's state.
+WPARAM SizeTypeOf(const Window* window);
+// Where a new top-level window goes when its creator leaves the place to the system: one step
+// further along a cascade from the work area's top left.
+POINT NextDefaultPosition(LONG width, LONG height);
+
 // Milliseconds on the installed backend's clock.
 std::uint64_t Now();
 
@@ -34,6 +52,9 @@ void RunPendingMessages();
 
 // Painting: the window the queue should send WM_PAINT next, or nullptr.
 Window* FindPaintTarget(HWND filter);
+// A window whose only pending paint is its non-client area gets WM_NCPAINT now instead of a
+// WM_PAINT with nothing to paint; answers whether that was the case.
+bool PaintFrameOnly(Window* window);
 // After a WM_PAINT was dispatched: a window that did not validate is validated now, so it cannot
 // starve the queue.
 void FinishPaintMessage(Window* window);

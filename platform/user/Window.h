@@ -56,6 +56,7 @@ enum : int {
   SW_SHOWNA = 8,
   SW_RESTORE = 9,
   SW_SHOWDEFAULT = 10,
+  SW_FORCEMINIMIZE = 11,
 };
 
 // SetWindowPos flags. SWP_NOCLIENTSIZE and SWP_NOCLIENTMOVE are set by the system in the
@@ -161,6 +162,10 @@ HWND ChildWindowFromPointEx(HWND parent, POINT clientPoint, UINT flags);
 // region and answers its complexity (ERROR when the window has none).
 int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw);
 int GetWindowRgn(HWND hwnd, HRGN region);
+
+// Minimised (iconic) and maximised (zoomed) top-level windows.
+BOOL IsIconic(HWND hwnd);
+BOOL IsZoomed(HWND hwnd);
 
 // Live windows, for leak checks in tests.
 std::size_t LiveWindowCount();

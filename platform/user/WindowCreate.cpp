@@ -22,7 +22,6 @@ DWORD EffectiveStyle(DWORD style) {
 }
 
 RECT InitialRect(bool topLevel, int x, int y, int width, int height) {
-  if (x == CW_USEDEFAULT) x = y = 0;
   if (width == CW_USEDEFAULT) {
     width = topLevel ? kDefaultTopLevelWidth : 0;
     height = topLevel ? kDefaultTopLevelHeight : 0;
@@ -30,6 +29,11 @@ RECT InitialRect(bool topLevel, int x, int y, int width, int height) {
   // The far edges stay within the coordinate range.
   width = std::max(width, 0);
   height = std::max(height, 0);
+  if (x == CW_USEDEFAULT) {
+    const POINT at = topLevel ? NextDefaultPosition(width, height) : POINT{0, 0};
+    x = at.x;
+    y = at.y;
+  }
   return RECT{x, y, vcl::AddSaturated(x, width), vcl::AddSaturated(y, height)};
 }
 
@@ -110,7 +114,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   w->windowClass = windowClass;
   ++windowClass->windowCount;
   w->wndProc = windowClass->wndProc;
-  w->style = user::EffectiveStyle(style) & ~WS_VISIBLE;
+  // Visibility and the minimised or maximised state come about through ShowWindow below.
+  w->style = user::EffectiveStyle(style) & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
   w->exStyle = exStyle;
   w->instance = instance;
   w->id = reinterpret_cast<LONG_PTR>(menu);
@@ -127,8 +132,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   } else {
     w->owner = parentWindow ? user::RootOf(parentWindow) : nullptr;
     user::AttachToParent(w, nullptr);
-    w->surface = std::move(surface);
-    backend::Current().CreateTopLevel(w->handle, w->rect);
+    user::AnnounceTopLevel(w, std::move(surface));
   }
 
   CREATESTRUCTA cs;
@@ -147,6 +151,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   if (!user::Send(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)))
     return user::AbandonCreation(w);
   if (w->destroyed) return nullptr;
+  user::ReframeTopLevel(w);  // with the title WM_NCCREATE took
   user::RecalculateClient(w, w->rect);
   if (user::Send(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1 || w->destroyed) {
     if (!w->destroyed) DestroyWindow(w->handle);
@@ -159,7 +164,10 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
                         WORD(vcl::AddSaturated(w->rect.top, c.top))));
   if (w->destroyed) return nullptr;
   user::NotifyParents(w, WM_CREATE);
-  if ((style & WS_VISIBLE) && !w->destroyed) ShowWindow(w->handle, SW_SHOW);
+  if ((style & WS_VISIBLE) && !w->destroyed)
+    ShowWindow(w->handle, (style & WS_MINIMIZE)   ? SW_SHOWMINIMIZED
+                          : (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED
+                                                  : SW_SHOW);
   return w->destroyed ? nullptr : w->handle;
 }
 

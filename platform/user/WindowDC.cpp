@@ -58,23 +58,33 @@ POINT DeviceOrigin(const Window* w, bool windowArea) {
   return at;
 }
 
+// Takes the visible children of `parent` (up to `last`, excluded) out of `visible`. Only those
+// whose rectangle meets what is left need their shape built.
+void ExcludeChildren(gdi::Region& visible, const Window* parent, const Window* last) {
+  const POINT at = OffsetInRoot(parent);
+  const LONG left = at.x + parent->client.left, top = at.y + parent->client.top;
+  for (const Window* s : parent->children) {
+    if (s == last || visible.IsEmpty()) break;
+    if (!(s->style & WS_VISIBLE)) continue;
+    const RECT& b = visible.Bounds();
+    if (s->rect.left + left >= b.right || s->rect.right + left <= b.left ||
+        s->rect.top + top >= b.bottom || s->rect.bottom + top <= b.top)
+      continue;
+    visible -= ShapeInSurface(s);
+  }
+}
+
 gdi::Region VisibleInSurface(const Window* w, DWORD flags) {
   if (!IsShowing(w) || w->destroyed) return gdi::Region();
   gdi::Region visible = ShapeInSurface(w);
   if (!(flags & DCX_WINDOW)) visible &= ClientInSurface(w);
-  for (const Window* c = w; c->parent; c = c->parent) {
+  for (const Window* c = w; c->parent && !visible.IsEmpty(); c = c->parent) {
     const Window* p = c->parent;
     visible &= ClientInSurface(p) & ShapeInSurface(p);
     const bool clipSiblings = c == w ? (flags & DCX_CLIPSIBLINGS) : (c->style & WS_CLIPSIBLINGS);
-    if (!clipSiblings) continue;
-    for (const Window* s : p->children) {
-      if (s == c) break;
-      if (s->style & WS_VISIBLE) visible -= ShapeInSurface(s);
-    }
+    if (clipSiblings) ExcludeChildren(visible, p, c);
   }
-  if (flags & DCX_CLIPCHILDREN)
-    for (const Window* child : w->children)
-      if (child->style & WS_VISIBLE) visible -= ShapeInSurface(child);
+  if (flags & DCX_CLIPCHILDREN) ExcludeChildren(visible, w, nullptr);
   return visible;
 }
 

@@ -31,6 +31,7 @@ LONG_PTR SetStyleWord(Window* w, int index, DWORD value) {
   field = change.styleNew;
   change.styleOld = old;
   Send(w, WM_STYLECHANGED, WPARAM(index), reinterpret_cast<LPARAM>(&change));
+  ReframeTopLevel(w);
   return LONG_PTR(LONG(old));
 }
 

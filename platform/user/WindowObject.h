@@ -89,6 +89,10 @@ struct Window {
   ScrollBarState scroll[2];  // SB_HORZ, SB_VERT
 
   std::unique_ptr<WindowSurface> surface;  // top-level windows only
+  // While minimised or maximised: the rectangle it is restored to, and whether a minimised window
+  // was maximised before.
+  RECT restoreRect;
+  bool restoreToMaximized = false;
 
   bool destroying = false;
   bool destroyed = false;

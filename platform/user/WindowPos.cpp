@@ -165,10 +165,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
   if (wp.flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
 
   if (!w->parent) {
-    if ((wp.flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
-      backend::Current().MoveTopLevel(hwnd, w->rect);
+    if ((wp.flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) ||
+        (wp.flags & SWP_FRAMECHANGED))
+      backend::Current().MoveTopLevel(hwnd, user::PlaceOf(w));
     if (wp.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))
-      backend::Current().ShowTopLevel(hwnd, (wp.flags & SWP_SHOWWINDOW) != 0);
+      backend::Current().ShowTopLevel(hwnd, user::ShowStateOf(w));
   }
   user::RefreshHandedOutDCs();
   user::ExposeAfterPositionChange(w, oldRect, oldClient, wp.flags);
@@ -188,24 +189,6 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
 
 BOOL BringWindowToTop(HWND hwnd) {
   return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
-BOOL ShowWindow(HWND hwnd, int command) {
-  user::Window* w = user::FindWindow(hwnd);
-  if (!w) return FALSE;
-  user::WindowGuard guard;
-  const bool wasVisible = (w->style & WS_VISIBLE) != 0;
-  const bool show = command != SW_HIDE;
-  if (show == wasVisible) return wasVisible ? TRUE : FALSE;
-  user::Send(w, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
-  if (w->destroyed) return wasVisible ? TRUE : FALSE;
-  const bool activate = show && !w->parent && command != SW_SHOWNA &&
-                        command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE;
-  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
-                   UINT(show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) |
-                   (activate ? 0u : UINT(SWP_NOACTIVATE)));
-  return wasVisible ? TRUE : FALSE;
 }
 
 BOOL IsWindowVisible(HWND hwnd) {

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "platform/user/Backend.h"
 #include "platform/user/UserInternal.h"
 #include "platform/user/Window.h"
 
@@ -11,18 +10,6 @@ namespace {
 const HWND kDesktop = reinterpret_cast<HWND>(std::uintptr_t(0x1000E));
 
 bool IsTopmost(const Window* w) { return !w->parent && (w->exStyle & WS_EX_TOPMOST); }
-
-void BecomeTopLevel(Window* w) {
-  w->surface = std::make_unique<WindowSurface>();
-  w->surface->Resize(w->Width(), w->Height());
-  backend::Current().CreateTopLevel(w->handle, w->rect);
-  if (w->style & WS_VISIBLE) backend::Current().ShowTopLevel(w->handle, true);
-}
-
-void StopBeingTopLevel(Window* w) {
-  w->surface.reset();
-  backend::Current().DestroyTopLevel(w->handle);
-}
 
 }  // namespace
 
@@ -68,9 +55,9 @@ HWND SetParent(HWND child, HWND newParent) {
   if (w->destroyed) return nullptr;
   user::ForgetWindowInInput(w, user::Leaving::Moved);
   std::erase(user::SiblingList(w), w);
-  if (!old) user::StopBeingTopLevel(w);
+  if (!old) user::WithdrawTopLevel(w);
   user::AttachToParent(w, p);
-  if (!p) user::BecomeTopLevel(w);
+  if (!p) user::AnnounceTopLevel(w);
   if (visible)
     SetWindowPos(child, nullptr, 0, 0, 0, 0,
                  SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);

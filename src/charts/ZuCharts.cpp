@@ -3,7 +3,8 @@
 namespace zu {
 
 void RegisterChartClasses() {
-  vcl::RegisterClasses({TZuGrid::StaticClass(), TZuSimpleGrid::StaticClass()});
+  vcl::RegisterClasses(
+      {TZuPie::StaticClass(), TZuGrid::StaticClass(), TZuSimpleGrid::StaticClass()});
 }
 
 }  // namespace zu

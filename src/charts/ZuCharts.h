@@ -1,7 +1,8 @@
 #pragma once
-// The chart family: the scrolling value graph and the level meter.
+// The chart family: the pie chart, the scrolling value graph and the level meter.
 
 #include "src/charts/ZuGrid.h"
+#include "src/charts/ZuPie.h"
 #include "src/charts/ZuSimpleGrid.h"
 
 namespace zu {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/gdi/ClipApi.h"
 #include "platform/rtl/Saturate.h"
 #include "platform/vcl/stdctrls/ControlPublishing.h"
 
@@ -168,8 +169,21 @@ void TZuGrid::RepaintGrid() {
   const Wide bottom = Wide(height) - FBottomBevelHeight;
   Line(canvas, FScaleWidth, bottom, right, bottom);
 
-  for (Integer i = 0; i < FGraphs->GetCount(); ++i) FGraphs->GetItem(i)->Draw(canvas);
+  ClipToPlot(canvas);
+  for (Integer i = 0; i < FGraphs->GetCount(); ++i) FGraphs->GetItem(i)->DrawInPlot(canvas);
+  EndClipToPlot(canvas);
   Invalidate();
+}
+
+void TZuGrid::ClipToPlot(TCanvas* Canvas) const {
+  win::HDC dc = Canvas->GetHandle();
+  win::SelectClipRgn(dc, nullptr);
+  win::IntersectClipRect(dc, 0, FTopBevelHeight + 1, GetBitmapWidth(),
+                         GetHeight() - FBottomBevelHeight);
+}
+
+void TZuGrid::EndClipToPlot(TCanvas* Canvas) const {
+  win::SelectClipRgn(Canvas->GetHandle(), nullptr);
 }
 
 Integer TZuGrid::ContinueVerticalLines() {
@@ -177,7 +191,8 @@ Integer TZuGrid::ContinueVerticalLines() {
   const Wide right = GetBitmapWidth();
   const Wide bottom = Wide(GetHeight()) - FBottomBevelHeight;
   const Wide columnStep = GridColumnStep();
-  if (FLastGridX == right) {
+  // The newest line lost what its pen drew past the right edge; scrolled in, it is drawn again.
+  if (Wide(FLastGridX) + GridThickness() > right) {
     const Wide x = Wide(FLastGridX) - FMoveDelta;
     Line(canvas, x, FTopBevelHeight, x, bottom);
   }

@@ -31,6 +31,9 @@ class TZuGrid : public vcl::TCustomControl {
   // Draws the empty grid and the scale; the history is lost.
   void InitRepaint(bool Invalidate);
   void DrawMarkerLines(vcl::TCanvas* Canvas);
+  // Limits drawing on the canvas to the plot rows (between the bevels), and lifts the limit.
+  void ClipToPlot(vcl::TCanvas* Canvas) const;
+  void EndClipToPlot(vcl::TCanvas* Canvas) const;
 
   vcl::TBitmap* GetBitmap() const { return FBitmap; }
   // Extra bitmap width right of the visible area.

@@ -1,33 +1,23 @@
 #pragma once
-// TZuGridCollection: the base of the value graph's collections. Beside the framework's update
-// count it keeps a lock counter of its own; a change reaches the owning graph only while that
-// counter is 0, and the outermost EndUpdate reports one change for the whole bracket.
+// TZuGridCollection: the base of the value graph's collections, which tell the owning graph of
+// every change outside an update bracket.
 
-#include "platform/classes/Collection.h"
+#include "src/charts/ZuChartCollection.h"
 
 namespace zu {
 
 class TZuGrid;
 
-class TZuGridCollection : public vcl::TOwnedCollection {
-  ZU_CLASS(TZuGridCollection, vcl::TOwnedCollection)
+class TZuGridCollection : public TZuChartCollection {
+  ZU_CLASS(TZuGridCollection, TZuChartCollection)
 
   TZuGridCollection(vcl::TPersistent* AOwner, vcl::TClass ItemClass)
-      : vcl::TOwnedCollection(AOwner, ItemClass) {}
-
-  void BeginUpdate() override;
-  void EndUpdate() override;
-  vcl::Integer GetLockCount() const { return FLockCount; }
+      : TZuChartCollection(AOwner, ItemClass) {}
 
  protected:
-  // Adds an item and reports the change of the collection.
-  vcl::TCollectionItem* AddItem();
-  void Update(vcl::TCollectionItem* Item) override;
+  void OwnerChanged() override;
   // What a change means to the owning graph.
   virtual void GridChanged(TZuGrid* Grid) = 0;
-
- private:
-  vcl::Integer FLockCount = 0;
 };
 
 }  // namespace zu

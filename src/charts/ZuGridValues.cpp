@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/gdi/ClipApi.h"
-#include "platform/gdi/ObjectApi.h"
-#include "platform/gdi/RegionApi.h"
 #include "platform/gdi/raster/LineDda.h"
 #include "platform/rtl/Saturate.h"
 #include "src/charts/ZuGrid.h"
@@ -15,6 +12,9 @@ using vcl::Int64;
 using vcl::Integer;
 
 namespace {
+
+// How many graph heights a point's y may lie beyond the graph.
+constexpr Int64 kFarOutside = 16;
 
 // A divisor of the colour percentages; a plot without height must not divide by zero.
 Integer AtLeastOne(Integer Value) { return std::max(1, Value); }
@@ -72,22 +72,29 @@ TColor TZuGridValue::PointColor(Integer Y) const {
 void TZuGridValue::Draw(vcl::TCanvas* Canvas) {
   TZuGrid* grid = GetOwnerGrid();
   if (!grid) return;
+  grid->ClipToPlot(Canvas);
+  DrawInPlot(Canvas);
+  grid->EndClipToPlot(Canvas);
+}
+
+void TZuGridValue::DrawInPlot(vcl::TCanvas* Canvas) {
+  TZuGrid* grid = GetOwnerGrid();
+  if (!grid) return;
   const Integer height = grid->GetHeight();
   const Integer top = grid->GetTopBevelHeight();
   const Integer bottom = grid->GetBottomBevelHeight();
-
-  win::HRGN clip = win::CreateRectRgn(0, vcl::AddSaturated(top, 1), grid->GetBitmapWidth(),
-                                      vcl::SubtractSaturated(height, bottom));
-  win::SelectClipRgn(Canvas->GetHandle(), clip);
   Canvas->GetPen()->SetWidth(FLineThickness);
 
   if (FDynamicValue > 100) FDynamicValue = 100;
   FPlotHeight = vcl::ClampToInteger(Int64(height) - top - bottom - 2);
   FTopBevel = top;
   const Int64 rise = Int64(FDynamicValue) * FPlotHeight / 100;
-  // Everything outside 0..Height is clipped away; keeping y there bounds the line walk.
-  const Integer y =
-      Integer(std::clamp<Int64>(Int64(height) - bottom - 1 - rise, 0, std::max(0, height)));
+  // Outside the plot the line is clipped away but its y is kept, so that the next line starts
+  // there. Only a y so far outside that no sensible value reaches it is held back, which bounds
+  // the line walk of a huge value.
+  const Int64 far = kFarOutside * Int64(std::max(1, height));
+  const Integer y = vcl::ClampToInteger(
+      std::clamp<Int64>(Int64(height) - bottom - 1 - rise, -far, Int64(height) + far));
 
   FCanvas = Canvas;
   if (FBarShowLine) {
@@ -97,9 +104,6 @@ void TZuGridValue::Draw(vcl::TCanvas* Canvas) {
   }
   FCanvas = nullptr;
   FLastY = y;
-
-  win::SelectClipRgn(Canvas->GetHandle(), nullptr);
-  win::DeleteObject(clip);
 }
 
 void TZuGridValue::DrawLine(const TZuGrid& Grid, Integer Y) {
@@ -126,27 +130,36 @@ void TZuGridValue::DrawBar(const TZuGrid& Grid, Integer Y) {
   // smaller than the value (percent).
   const Integer barTop = Y < FDynamicValue ? FLastY : Y;
   const Int64 group = std::max<Integer>(1, FLineThickness);
+  const Integer left = std::max(vcl::SubtractSaturated(width, FBarThickness + 1), 0);
+  const Integer right = std::min(vcl::SubtractSaturated(width, 2), Grid.GetBitmap()->GetWidth());
   // Only the rows of the bitmap can show a line.
   const Int64 first = std::min<Int64>(base, Grid.GetBitmap()->GetHeight() - 1);
   const Int64 last = std::max<Int64>(Int64(barTop) + Grid.GetTopBevelHeight() + 1, 0);
   for (Int64 e = first; e >= last; --e) {
     if (((base - e) / group) % 2 != 0) continue;
     const Integer percent = Integer(100 - e * 100 / AtLeastOne(vcl::ClampToInteger(base)));
-    FCanvas->GetPen()->SetColor(GetGradientColor(FBottomShowLineColor, FTopShowLineColor, percent));
-    FCanvas->MoveTo(vcl::SubtractSaturated(width, FBarThickness + 1), Integer(e));
-    FCanvas->LineTo(vcl::SubtractSaturated(width, 2), Integer(e));
+    const TColor color = GetGradientColor(FBottomShowLineColor, FTopShowLineColor, percent);
+    // A one-pixel pen's line is its pixels: set them rather than make a pen for every row.
+    if (FLineThickness <= 1) {
+      for (Integer x = left; x < right; ++x) FCanvas->SetPixel(x, Integer(e), color);
+      continue;
+    }
+    FCanvas->GetPen()->SetColor(color);
+    FCanvas->MoveTo(left, Integer(e));
+    FCanvas->LineTo(right, Integer(e));
   }
 }
 
 void TZuGridValue::DrawLinePointAt(Integer X, Integer Y) {
   const TColor color = PointColor(Y);
-  vcl::TPen* pen = FCanvas->GetPen();
-  pen->SetWidth(1);
-  pen->SetColor(color);
+  // A thin line sets pixels and needs no pen.
   if (FLineThickness < 2) {
     FCanvas->SetPixel(X, Y, color);
     return;
   }
+  vcl::TPen* pen = FCanvas->GetPen();
+  pen->SetWidth(1);
+  pen->SetColor(color);
   const Integer y0 = Y - FLineThickness / 2;
   for (Integer i = 0; i <= FLineThickness; ++i) {
     FCanvas->MoveTo(X, y0 + i);

@@ -25,8 +25,12 @@ class TZuGridValue : public vcl::TCollectionItem {
 
   // The graph that owns the collection, or nullptr.
   TZuGrid* GetOwnerGrid() const;
-  // Draws the newest piece on the canvas (the graph's bitmap canvas); nothing without a graph.
+  // Draws the newest piece on the canvas (the graph's bitmap canvas), clipped to the plot;
+  // nothing without a graph.
   void Draw(vcl::TCanvas* Canvas);
+  // The same on a canvas the graph has already clipped to its plot (ClipToPlot), as it does once
+  // for all its series.
+  void DrawInPlot(vcl::TCanvas* Canvas);
   // One point of a line walk, in the colour of its height.
   void DrawLinePointAt(vcl::Integer X, vcl::Integer Y);
   // Per red, green and blue byte From + (To - From) * Percent div 100, kept to 8 bits; the

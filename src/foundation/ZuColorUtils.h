@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "platform/classes/TypInfo.h"
 #include "platform/rtl/Types.h"
 #include "platform/vcl/graphics/Color.h"
 
@@ -24,6 +25,8 @@ enum TEdgeColorType {
   EnhancedContrast,
   FullContrast,
 };
+ZU_ENUM(TEdgeColorType, SurfaceColor, DarkerThanSurface, DarkerDarkerThanSurface,
+        LighterThanSurface, LighterLighterThanSurface, Contrast, EnhancedContrast, FullContrast)
 
 // Hue in degrees (0..360), saturation and brightness in percent; each a whole number.
 struct THSB {

@@ -96,7 +96,7 @@ int TZuControlScrollBar::BarCode() const {
   return FKind == sbVertical ? win::SB_VERT : win::SB_HORZ;
 }
 
-bool TZuControlScrollBar::IsRangeStored() const { return FControl->IsRangeExplicit(); }
+bool TZuControlScrollBar::IsRangeStored() const { return FControl->StoresScrollRanges(); }
 
 void TZuControlScrollBar::SetPosition(vcl::Integer Value) {
   if (FControl->GetComponentState().Contains(vcl::csReading)) {

@@ -171,6 +171,9 @@ class TZuScrollingWinControl : public TZuWinControl {
   virtual bool AutoScrollEnabled() const;
   // Whether a range was set explicitly, so that the automatic range does not apply.
   bool IsRangeExplicit() const { return FRangeExplicit; }
+  // Whether form files keep the ranges: those set explicitly, unless a descendant computes
+  // them from its own contents.
+  virtual bool StoresScrollRanges() const { return FRangeExplicit; }
 
  protected:
   friend class TZuControlScrollBar;

@@ -66,6 +66,8 @@ TZuCPUFlags ExtendedFlags(const ICPUIDProvider& CPU) {
 
 TZuCPUFlags GCPUFlags;
 bool GNTPresent = false;
+const ICPUIDProvider* GProcessor = nullptr;
+TVersionQuery GVersionQuery = nullptr;
 
 }  // namespace
 
@@ -74,6 +76,22 @@ const TZuCPUFlags& CPUFlags = GCPUFlags;
 const ICPUIDProvider& ProcessorCPUID() {
   static const TProcessorCPUID processor;
   return processor;
+}
+
+const ICPUIDProvider& CurrentCPUID() { return GProcessor ? *GProcessor : ProcessorCPUID(); }
+
+TVersionQuery CurrentVersionQuery() { return GVersionQuery ? GVersionQuery : RuntimeVersionQuery; }
+
+void UseFeatureSources(const ICPUIDProvider& Processor, TVersionQuery Query) {
+  GProcessor = &Processor;
+  GVersionQuery = Query;
+  InitializeZuUtils();
+}
+
+void UseMachineFeatures() {
+  GProcessor = nullptr;
+  GVersionQuery = nullptr;
+  InitializeZuUtils();
 }
 
 bool RuntimeVersionQuery(TOSVersionInfo& Info) {
@@ -92,8 +110,8 @@ bool IsNTPlatform(TVersionQuery Query) {
 }
 
 void InitializeZuUtils() {
-  GCPUFlags = DetectCPUFlags(ProcessorCPUID());
-  GNTPresent = IsNTPlatform(RuntimeVersionQuery);
+  GCPUFlags = DetectCPUFlags(CurrentCPUID());
+  GNTPresent = IsNTPlatform(CurrentVersionQuery());
 }
 
 bool NTPresent() { return GNTPresent; }

@@ -38,6 +38,8 @@ class ICPUIDProvider {
 
 // This machine's processor. Off x86-64 it has no CPUID.
 const ICPUIDProvider& ProcessorCPUID();
+// The processor the library asks: this machine's, or the one UseFeatureSources stood in.
+const ICPUIDProvider& CurrentCPUID();
 
 // The part of the system's version information that matters here.
 struct TOSVersionInfo {
@@ -48,16 +50,26 @@ inline constexpr win::DWORD VER_PLATFORM_WIN32_NT = 2;
 using TVersionQuery = bool (*)(TOSVersionInfo& Info);
 // The runtime's version information: it belongs to the NT family.
 bool RuntimeVersionQuery(TOSVersionInfo& Info);
+// The version query the library asks: the runtime's, or the one UseFeatureSources stood in.
+TVersionQuery CurrentVersionQuery();
+
+// Stands Processor and Query in for this machine's processor and system, so that every branch
+// that tests a feature can be reached: CPUFlags and NTPresent are detected from them at once,
+// and the functions below ask Processor unless given another. Processor must live until
+// UseMachineFeatures, which goes back to this machine's processor and system (and detects
+// again).
+void UseFeatureSources(const ICPUIDProvider& Processor, TVersionQuery Query);
+void UseMachineFeatures();
 
 // The features CPU reports: nothing without CPUID; pcfPentium, pcfMMX, pcfSSE and pcfSSE2
 // from function 1 when the family is at least 5; pcf3DNow and pcf3DNowExt from function
 // 0x80000001 when it exists.
-TZuCPUFlags DetectCPUFlags(const ICPUIDProvider& CPU = ProcessorCPUID());
+TZuCPUFlags DetectCPUFlags(const ICPUIDProvider& CPU = CurrentCPUID());
 // True when Query succeeds and reports the NT platform.
-bool IsNTPlatform(TVersionQuery Query = RuntimeVersionQuery);
+bool IsNTPlatform(TVersionQuery Query = CurrentVersionQuery());
 
-// Detects the processor's features and the system family; the library's start-up calls it
-// once, before any control reads CPUFlags or NTPresent.
+// Detects the processor's features and the system family (of the current sources); the
+// library's start-up calls it once, before any control reads CPUFlags or NTPresent.
 void InitializeZuUtils();
 
 // The features found by InitializeZuUtils (empty before it ran).
@@ -67,15 +79,15 @@ bool NTPresent();
 
 // CPUID exists, the family of function 1 is at least 5 and function 1 reports MMX. Asks the
 // processor on every call.
-bool MMXCPU(const ICPUIDProvider& CPU = ProcessorCPUID());
+bool MMXCPU(const ICPUIDProvider& CPU = CurrentCPUID());
 // The registers of function 1 (all 0 without CPUID).
-TCPUIDRegisters GetCPUID(const ICPUIDProvider& CPU = ProcessorCPUID());
+TCPUIDRegisters GetCPUID(const ICPUIDProvider& CPU = CurrentCPUID());
 // The 12 characters of function 0's EBX, EDX, ECX (empty without CPUID).
-vcl::String GetCPUVendor(const ICPUIDProvider& CPU = ProcessorCPUID());
+vcl::String GetCPUVendor(const ICPUIDProvider& CPU = CurrentCPUID());
 // "?" without CPUID; for AMD and Intel processors the model known for the signature (EAX of
 // function 1, stepping included), else "AMD (0000XXXX)" or "Intel (0000XXXX)" with upper-case
 // hex digits; for any other maker its vendor text.
-vcl::String GetCPUName(const ICPUIDProvider& CPU = ProcessorCPUID());
+vcl::String GetCPUName(const ICPUIDProvider& CPU = CurrentCPUID());
 
 // Box resamplers over 32-bit pixels. Each destination pixel c, r of R (the j-th column and
 // k-th row of R, counted from 0) gets, for each of its four bytes, the truncated mean of that

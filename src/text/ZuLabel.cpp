@@ -241,6 +241,9 @@ void TZuCustomLabel::CMFontChanged(vcl::TMessage& Message) {
 }
 
 void TZuCustomLabel::CMTextChanged(vcl::TMessage& Message) {
+  // The inner text answers for the new caption at once, also on a label that is not laid out
+  // until it paints.
+  PrepareCaption();
   TryToReinit();
   TZuLabelControl::CMTextChanged(Message);
 }

@@ -116,7 +116,8 @@ bool TZuCustomLabel::TMeasuredChunk::Holds(vcl::TCanvas* On, const String& Chunk
 Integer TZuCustomLabel::DoGetHtmlWord(vcl::TCanvas* Canvas, const String& Inner, Integer Start,
                                       TRect& Rect) const {
   const Integer length = Integer(Inner.size());
-  vcl::TFontStyles style = MeasuringStyle(FTagMap.At(Start));
+  TZuHtmlTagSet styleTags = FTagMap.At(Start);
+  vcl::TFontStyles style = MeasuringStyle(styleTags);
   Canvas->GetFont()->SetStyle(style);
   double width = 0;
   double height = 0;
@@ -125,8 +126,11 @@ Integer TZuCustomLabel::DoGetHtmlWord(vcl::TCanvas* Canvas, const String& Inner,
   Integer i = Start;
   Integer q = Start;
   for (;;) {
-    if (i != Start && FTagMap.At(i).Contains(tagBr)) break;
-    const vcl::TFontStyles charStyle = MeasuringStyle(FTagMap.At(i));
+    const TZuHtmlTagSet tags = FTagMap.At(i);
+    if (i != Start && tags.Contains(tagBr)) break;
+    // The style follows the tags: only a change of tags can change it.
+    const vcl::TFontStyles charStyle = tags == styleTags ? style : MeasuringStyle(tags);
+    styleTags = tags;
     if (charStyle != style) {
       const vcl::TSize size = MeasureChunk(Canvas, chunk);
       width += size.cx;
@@ -192,7 +196,18 @@ class TZuLayoutWalk {
   void Flush(bool UseDrawText);
   void StartLine();
   void RecordLink(double Width);
-  void DrawPiece();
+  void DrawPiece(const String& Shown);
+  void DrawPending(bool FollowedOnItsLine, bool EndsItsLine);
+
+  // The piece drawn last, waiting to learn what follows it.
+  struct TPendingPiece {
+    bool Valid = false;
+    String Text;
+    Integer Start = 0;
+    TZuHtmlTagSet Tags;
+    double X = 0;
+    double Y = 0;
+  };
 
   TZuCustomLabel& L;
   vcl::TCanvas* FCanvas;
@@ -227,13 +242,14 @@ class TZuLayoutWalk {
   TLink* FLink = nullptr;
   TLinkItem* FLinkItem = nullptr;
   double FLinkRight = 0;
+  TPendingPiece FPending;
 };
 
 void TZuLayoutWalk::Run() {
   FX = FLeft;
   FY = FTop;
   FTagRegister = L.FTagMap.At(1);
-  FTagRegister.Exclude(tagFont);
+  FTagRegister.Exclude(tagBr);
   for (std::size_t i = 0; i < M.size();) {
     if (FWordEnd < FR) NextWord();
     if (M[i] == '<') {
@@ -250,6 +266,7 @@ void TZuLayoutWalk::Run() {
     ++FR;
   }
   if (!FPieceText.empty()) Flush(true);
+  DrawPending(false, false);
   FTotalHeight += FLineHeight;
 }
 
@@ -263,10 +280,11 @@ void TZuLayoutWalk::NextWord() {
 }
 
 void TZuLayoutWalk::Tag(std::size_t& I) {
+  // A piece ends where any flag changes, the colour's too (a colour may end inside a word), and
+  // at every break.
   const TZuHtmlTagSet here = L.FTagMap.At(FR);
   if (!(FTagRegister == here)) {
     FTagRegister = here;
-    FTagRegister.Exclude(tagFont);
     FTagRegister.Exclude(tagBr);
     if (!FPieceText.empty()) {
       Flush(here.Contains(tagBr));
@@ -296,18 +314,21 @@ void TZuLayoutWalk::Tag(std::size_t& I) {
   I = close + 1;
 }
 
+// A piece whose trailing blanks would not fit is shown without them at the end of its line; they
+// still belong to its text, so a link keeps them.
 void TZuLayoutWalk::Flush(bool UseDrawText) {
   FCanvas->GetFont()->SetStyle(L.MeasuringStyle(FPieceTags));
-  double width = L.GetTextWidth(FCanvas, FPieceText, UseDrawText);
+  String shown = FPieceText;
+  double width = L.GetTextWidth(FCanvas, shown, UseDrawText);
   bool fits = Fits(FLineWordsWidth);
-  if (!fits && !FPieceText.empty() && FPieceText.back() == ' ') {
-    std::size_t kept = FPieceText.size();
-    while (kept > 0 && static_cast<unsigned char>(FPieceText[kept - 1]) <= 32) --kept;
-    const String trimmed = FPieceText.substr(0, kept);
+  if (!fits && !shown.empty() && shown.back() == ' ') {
+    std::size_t kept = shown.size();
+    while (kept > 0 && static_cast<unsigned char>(shown[kept - 1]) <= 32) --kept;
+    const String trimmed = shown.substr(0, kept);
     const double trimmedWidth = L.GetTextWidth(FCanvas, trimmed, UseDrawText);
     if (Fits(FLineWordsWidth - width + trimmedWidth)) {
       width = trimmedWidth;
-      FPieceText = trimmed;
+      shown = trimmed;
       fits = true;
     }
   }
@@ -319,7 +340,7 @@ void TZuLayoutWalk::Flush(bool UseDrawText) {
   if (FMeasuring) {
     RecordLink(width);
   } else {
-    DrawPiece();
+    DrawPiece(shown);
   }
   FX += width;
   FLineAdvance += width;
@@ -362,14 +383,31 @@ void TZuLayoutWalk::RecordLink(double Width) {
   FLinkItem->Rect.right = Unscaled(FLinkRight);
 }
 
-// A piece followed by a character of the same tags gets a no-break space drawn after it, so
-// that an underline runs on into the gap; the pen still advances by the measured width only.
-void TZuLayoutWalk::DrawPiece() {
-  String text = FPieceText;
-  const Integer next = FPieceStart + Integer(FPieceText.size());
-  if (std::size_t(next) <= T.size() && L.FTagMap.At(next) == FPieceTags) text += '\xA0';
-  L.DoDrawHtmlWord(FCanvas, text, FPieceStart, Integer(std::trunc(FX)), Integer(std::trunc(FY)),
-                   FFlags);
+// A piece is drawn once the next one is placed: when that one follows it on the same line with the
+// same tags, a no-break space is drawn after it, so that an underline runs on into the gap (the
+// pen still advances by the measured width only); when the next one starts a new line, the
+// piece's trailing blanks are not drawn, so no underline runs on past the line's last word.
+void TZuLayoutWalk::DrawPiece(const String& Shown) {
+  if (FPending.Valid) {
+    const bool sameLine = FPending.Y == FY;
+    const bool follows = sameLine &&
+                         FPending.Start + Integer(FPending.Text.size()) == FPieceStart &&
+                         FPending.Tags == FPieceTags;
+    DrawPending(follows, !sameLine);
+  }
+  FPending = TPendingPiece{true, Shown, FPieceStart, FPieceTags, FX, FY};
+}
+
+void TZuLayoutWalk::DrawPending(bool FollowedOnItsLine, bool EndsItsLine) {
+  if (!FPending.Valid) return;
+  String text = FPending.Text;
+  if (EndsItsLine) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+  }
+  if (FollowedOnItsLine) text += "\u00A0";
+  L.DoDrawHtmlWord(FCanvas, text, FPending.Start, Integer(std::trunc(FPending.X)),
+                   Integer(std::trunc(FPending.Y)), FFlags);
+  FPending.Valid = false;
 }
 
 void TZuCustomLabel::DoDrawHtmlText(vcl::TCanvas* Canvas, const String& Markup, TRect& Rect,

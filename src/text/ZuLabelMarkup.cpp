@@ -1,5 +1,7 @@
 #include "src/text/ZuLabelMarkup.h"
 
+#include <algorithm>
+
 #include "src/foundation/ZuColorUtils.h"
 
 namespace zu {
@@ -52,10 +54,17 @@ bool ReadQuotedValue(std::string_view Body, std::size_t Position, std::string_vi
 }  // namespace
 
 String PrepareMarkupCaption(std::string_view Text) {
+  // Runs between the characters that change are copied whole.
   String joined;
   joined.reserve(Text.size());
-  for (char c : Text)
-    if (c != '\r' && c != '\n') joined += c == '\t' ? ' ' : c;
+  const auto changes = [](char c) { return c == '\r' || c == '\n' || c == '\t'; };
+  for (std::size_t i = 0; i < Text.size(); ++i) {
+    std::size_t stop = i;
+    while (stop < Text.size() && !changes(Text[stop])) ++stop;
+    joined.append(Text, i, stop - i);
+    if (stop < Text.size() && Text[stop] == '\t') joined += ' ';
+    i = stop;
+  }
   // One pass gives what replacing pairs until none is left gives: the filler goes between
   // every two adjacent breaks, and both breaks of a pair are written as "<br>".
   String prepared;
@@ -64,7 +73,9 @@ String PrepareMarkupCaption(std::string_view Text) {
   for (std::size_t i = 0; i < joined.size();) {
     if (!IsBreakTagAt(joined, i)) {
       pairedBreak = false;
-      prepared += joined[i++];
+      const std::size_t tag = std::min(joined.find('<', i + 1), joined.size());
+      prepared.append(joined, i, tag - i);
+      i = tag;
       continue;
     }
     const bool pairs = IsBreakTagAt(joined, i + 4);
@@ -85,7 +96,9 @@ String MarkupInnerText(std::string_view Markup) {
   inner.reserve(Markup.size());
   for (std::size_t i = 0; i < Markup.size();) {
     if (Markup[i] != '<') {
-      inner += Markup[i++];
+      const std::size_t tag = std::min(Markup.find('<', i), Markup.size());
+      inner.append(Markup, i, tag - i);
+      i = tag;
       continue;
     }
     const std::size_t close = Markup.find('>', i + 1);

@@ -1,7 +1,9 @@
 #pragma once
-// The markup language of the markup label, as pure functions over single-byte strings:
-// preparing a caption, its inner text (the caption without tags), the tag map (which tags are
-// in force for each character of the inner text), and the attributes of link and font tags.
+// The markup language of the markup label, as pure functions over UTF-8 strings: preparing a
+// caption, its inner text (the caption without tags), the tag map (which tags are in force for
+// each character of the inner text), and the attributes of link and font tags. Positions are
+// bytes; tags are ASCII and stand between characters, so every byte of a character carries the
+// same tags and no piece the label measures or draws splits a character.
 //
 // A tag runs from "<" to the next ">"; only its first letters decide what it is: b (bold), br
 // (a line break for the next visible character), i, u, a (link), font... (colour); "/" with one

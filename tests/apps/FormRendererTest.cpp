@@ -22,7 +22,7 @@ TEST(FormRenderer, TheClientAreaIsCheckedBeforeAnyWindowIsMade) {
     RenderSettings settings;
     settings.Design = design;
     settings.MaxSide = 60;
-    EXPECT_FALSE(renderer.Render(FormOfClientSize(60, 60), "form.dfm", settings).empty());
+    EXPECT_FALSE(renderer.Render(FormOfClientSize(60, 60), "form.dfm", settings).Png.empty());
     const std::size_t windows = win::LiveWindowCount();
     try {
       renderer.Render(FormOfClientSize(61, 10), "form.dfm", settings);

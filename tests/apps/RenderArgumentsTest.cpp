@@ -25,6 +25,14 @@ TEST(RenderArguments, OptionsMayComeInAnyOrder) {
   EXPECT_EQ(Parse({"form.dfm", "--picture-memory", "64", "-o", "out.png"}).PictureMemoryMb, 64u);
 }
 
+TEST(RenderArguments, FormTextAndTheClassReferenceNeedNoPicture) {
+  const RenderArguments text = Parse({"form.dfm", "--dfm", "-"});
+  EXPECT_EQ(text.DfmPath, "-");
+  EXPECT_EQ(text.OutputPath, "");
+  EXPECT_TRUE(Parse({"--list-classes"}).ListClasses);
+  EXPECT_EQ(Parse({"--describe", "TZuGrid"}).DescribeClass, "TZuGrid");
+}
+
 TEST(RenderArguments, HelpWinsOverAnythingElseOnTheLine) {
   EXPECT_TRUE(Parse({"--bogus", "--help"}).ShowHelp);
   EXPECT_TRUE(Parse({"-h"}).ShowHelp);
@@ -39,7 +47,10 @@ TEST(RenderArguments, ABadLineSaysWhatIsWrong) {
   const BadLine cases[] = {
       {{}, "no form file given"},
       {{"-o", "out.png"}, "no form file given"},
-      {{"form.dfm"}, "no output file given; name it with -o"},
+      {{"form.dfm"}, "no output file given; name it with -o (picture) or --dfm (form text)"},
+      {{"form.dfm", "-o", "-"}, "-o writes a PNG file and needs a file name; '-' is for --dfm"},
+      {{"form.dfm", "--list-classes"}, "--list-classes and --describe take no form file"},
+      {{"--describe"}, "--describe needs a value"},
       {{"form.dfm", "-o"}, "-o needs a value"},
       {{"form.dfm", "-o", "out.png", "--ticks"}, "--ticks needs a value"},
       {{"a.dfm", "b.dfm", "-o", "out.png"}, "one form file at a time ('a.dfm' and 'b.dfm' given)"},

@@ -111,7 +111,8 @@ end
   const ProgramResult broken = RunZuRender(folder, {"-", "-o", "broken.png"}, "object Form1\n");
   EXPECT_EQ(broken.ExitCode, 1);
   EXPECT_EQ(broken.Errors,
-            "<stdin>:2:1: property, 'object' or 'end' expected but end of file found\n");
+            "<stdin>:2:1: 'end' expected but end of file found: Form1 (opened at line 1) is not "
+            "closed\n");
 }
 
 struct ErrorCase {
@@ -143,10 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ErrorCase{"Malformed", "object Form1: TForm\n  Caption = 'open\nend\n", kRenderForm,
                   "form.dfm:2:13: unterminated string"},
-        ErrorCase{"UnknownClass", "object Form1: TForm\n  object Gadget1: TGadget\n  end\nend\n",
-                  kRenderForm, "form.dfm:2:3: Class TGadget not found"},
         ErrorCase{"UnknownProperty", "object Form1: TForm\n  Colour = clRed\nend\n", kRenderForm,
-                  "form.dfm:2:3: Error reading Form1.Colour: Property Colour does not exist"},
+                  "form.dfm:2:3: Error reading Form1.Colour: Property Colour does not exist; did "
+                  "you mean Color?"},
         ErrorCase{"BadValue", "object Form1: TForm\n  Color = clSunset\nend\n", kRenderForm,
                   "form.dfm:2:3: Error reading Form1.Color: Invalid property value: 'clSunset' "
                   "is not a TColor value"},
@@ -171,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NoOutput",
                   "object Form1: TForm\nend\n",
                   {"form.dfm"},
-                  "zu-render: no output file given; name it with -o (see zu-render --help)"}),
+                  "zu-render: no output file given; name it with -o (picture) or --dfm (form "
+                  "text) (see zu-render --help)"}),
     [](const auto& info) { return std::string(info.param.What); });
 
 TEST(RenderProgram, HelpPrintsTheUsageAndSucceeds) {
@@ -179,7 +180,7 @@ TEST(RenderProgram, HelpPrintsTheUsageAndSucceeds) {
   const ProgramResult result = RunZuRender(folder, {"--help"});
   EXPECT_EQ(result.ExitCode, 0);
   EXPECT_TRUE(result.Output.starts_with(
-      "usage: zu-render FORM -o OUT.png [--design] [--ticks MS] [--picture-memory MB]\n"))
+      "usage: zu-render FORM [-o OUT.png] [--dfm OUT.dfm] [--design] [--ticks MS]\n"))
       << result.Output;
   EXPECT_EQ(result.Errors, "");
 }

@@ -144,10 +144,10 @@ TEST_F(HeadlessBackendTest, FollowsMovesResizesVisibilityAndDestruction) {
   GetClientRect(hwnd, &client);
   EXPECT_EQ(PictureRgb(*picture, offset.x + client.right - 1, offset.y + client.bottom - 1), kBlue)
       << "the grown part was painted";
-  EXPECT_TRUE(picture->visible);
+  EXPECT_EQ(picture->show, backend::TopLevelShow::Normal);
 
   ShowWindow(hwnd, SW_HIDE);
-  EXPECT_FALSE(backend_.Picture(hwnd)->visible);
+  EXPECT_EQ(backend_.Picture(hwnd)->show, backend::TopLevelShow::Hidden);
 
   DestroyWindow(hwnd);
   EXPECT_EQ(backend_.Picture(hwnd), nullptr);

@@ -140,10 +140,12 @@ TEST(RobotWithoutManualClockTest, AdvanceRefusesARealClock) {
     backend::SteadyClock clock;
     backend::Clock& GetClock() override { return clock; }
     bool HasDisplay() const override { return false; }
-    void CreateTopLevel(HWND, const RECT&) override {}
+    void CreateTopLevel(HWND, const backend::TopLevelPlace&,
+                        const backend::TopLevelFrame&) override {}
     void DestroyTopLevel(HWND) override {}
-    void MoveTopLevel(HWND, const RECT&) override {}
-    void ShowTopLevel(HWND, bool) override {}
+    void MoveTopLevel(HWND, const backend::TopLevelPlace&) override {}
+    void FrameTopLevel(HWND, const backend::TopLevelFrame&) override {}
+    void ShowTopLevel(HWND, backend::TopLevelShow) override {}
     void Present(HWND, const gdi::Surface&, const RECT&) override {}
     void SetCursorShape(WORD) override {}
     bool PlaySound(const backend::SoundRequest&) override { return false; }

@@ -1,5 +1,7 @@
-// The SDL backend on a real X server of the test's own: a pointer click made by xdotool reaches
-// the window procedure, and the screen shows what the window painted in answer.
+// The SDL backend on a real X server of the test's own, presenting through the window surface
+// (the default) and through a renderer: a pointer click made by xdotool reaches the window
+// procedure, the screen shows what the window painted in answer, and only what changed is
+// presented.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "ChildProcess.h"
 #include "PaintedWindow.h"
@@ -26,17 +29,31 @@ constexpr const char* kTitle = "zu-xvfb-click";
 constexpr ScreenRgb kScreenBlue{0, 0, 255};
 constexpr ScreenRgb kScreenRed{255, 0, 0};
 
-class SdlXvfbTest : public ::testing::Test {
+// Whether this process has an OpenGL or DRI driver mapped.
+bool GpuDriverLoaded() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find("libGL") != std::string::npos || line.find("_dri.so") != std::string::npos)
+      return true;
+  return false;
+}
+
+// The parameter: present through a renderer.
+class SdlXvfbTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
     ASSERT_TRUE(xvfb_.Start(320, 240, 10000)) << "Xvfb did not start";
     environment_.Set("DISPLAY", xvfb_.Display());
     environment_.Set("SDL_VIDEODRIVER", "x11");
-    // Xvfb has no GPU: SDL's software renderer on the plain X framebuffer keeps the GL driver
-    // (and what it keeps allocated until exit) out of the test.
-    environment_.Set("SDL_RENDER_DRIVER", "software");
-    environment_.Set("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    environment_.Set("ZU_SDL_RENDERER", GetParam() ? "1" : "0");
+    // Xvfb has no GPU: SDL's software renderer drawing into the plain X framebuffer keeps the GL
+    // driver (and what it keeps allocated until exit) out of the test.
+    if (GetParam()) {
+      environment_.Set("SDL_RENDER_DRIVER", "software");
+      environment_.Set("SDL_FRAMEBUFFER_ACCELERATION", "0");
+    }
     sdl_ = SdlBackend::Create();
     ASSERT_NE(sdl_, nullptr) << "SDL video does not start on " << xvfb_.Display();
     backend::Install(sdl_.get());
@@ -52,16 +69,17 @@ class SdlXvfbTest : public ::testing::Test {
   template <typename Done>
   bool RunUntil(int ms, Done done) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
-    while (!done()) {
-      if (Clock::now() >= deadline) return false;
-      sdl_->WaitForInput(10);
+    for (;;) {
       MSG msg;
       while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
       }
+      // As a program's loop does when it runs out of messages: show what changed, then wait.
+      sdl_->WaitForInput(10);
+      if (done()) return true;
+      if (Clock::now() >= deadline) return false;
     }
-    return true;
   }
 
   std::string XWindowId() {
@@ -104,7 +122,7 @@ class SdlXvfbTest : public ::testing::Test {
   std::unique_ptr<SdlBackend> sdl_;
 };
 
-TEST_F(SdlXvfbTest, ARealClickReachesTheWindowProcedureAndTheScreenShowsTheAnswer) {
+TEST_P(SdlXvfbTest, ARealClickReachesTheWindowProcedureAndTheScreenShowsTheAnswer) {
   HWND hwnd =
       CreatePaintedWindow(WS_POPUP | WS_BORDER | WS_VISIBLE, kLeft, kTop, kWidth, kHeight, kTitle);
   ASSERT_NE(hwnd, nullptr);
@@ -139,7 +157,7 @@ TEST_F(SdlXvfbTest, ARealClickReachesTheWindowProcedureAndTheScreenShowsTheAnswe
   EXPECT_EQ(ScreenAt(hwnd, POINT{100, 60}), kScreenBlue) << "away from the mark";
 }
 
-TEST_F(SdlXvfbTest, ACloseRequestSendsWmCloseWhoseDefaultDestroysTheWindow) {
+TEST_P(SdlXvfbTest, ACloseRequestSendsWmCloseWhoseDefaultDestroysTheWindow) {
   HWND hwnd = CreatePaintedWindow(WS_POPUP | WS_VISIBLE, kLeft, kTop, kWidth, kHeight, kTitle);
   ASSERT_NE(sdl_->WindowId(hwnd), 0u);
   // What SDL makes of the desktop's close request (there is no window manager here to ask).
@@ -152,6 +170,30 @@ TEST_F(SdlXvfbTest, ACloseRequestSendsWmCloseWhoseDefaultDestroysTheWindow) {
   EXPECT_FALSE(IsWindow(hwnd)) << "the default answer to WM_CLOSE destroys the window";
   EXPECT_EQ(sdl_->WindowId(hwnd), 0u);
 }
+
+TEST_P(SdlXvfbTest, AOnePixelChangePresentsOneSmallRectangleAndNoChangeNothing) {
+  HWND hwnd = CreatePaintedWindow(WS_POPUP | WS_VISIBLE, kLeft, kTop, kWidth, kHeight, kTitle);
+  ASSERT_FALSE(XWindowId().empty());
+  RunUntil(200, [] { return false; });  // the first picture and what the desktop asks for
+  const std::uint64_t before = sdl_->Presented().presents;
+  RunUntil(200, [] { return false; });
+  EXPECT_EQ(sdl_->Presented().presents, before) << "an unchanged window is not presented";
+
+  const RECT onePixel{50, 40, 51, 41};
+  InvalidateRect(hwnd, &onePixel, FALSE);
+  UpdateWindow(hwnd);
+  sdl_->PresentPending();
+  EXPECT_EQ(sdl_->Presented().presents, before + 1);
+  EXPECT_EQ(sdl_->Presented().lastRects, std::vector<RECT>{onePixel});
+  if (!GetParam()) {
+    EXPECT_FALSE(GpuDriverLoaded()) << "the window surface needs no GPU driver";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presenting, SdlXvfbTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Renderer" : "WindowSurface";
+                         });
 
 }  // namespace
 }  // namespace backendtest

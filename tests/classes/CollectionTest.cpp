@@ -37,6 +37,8 @@ class TRows : public TCollection {
 
   std::vector<String>* FLog = nullptr;
   TRow* Row(Integer i) const { return static_cast<TRow*>(GetItem(i)); }
+  using TCollection::ApplyOrder;
+  using TCollection::Exchange;
 
  protected:
   void Notify(TCollectionItem* Item, TCollectionNotification Action) override {
@@ -56,6 +58,18 @@ class TRows : public TCollection {
 class Collection : public ::testing::Test {
  protected:
   Collection() { rows.FLog = &log; }
+  void AddRows(const char* captions) {
+    for (const char* c = captions; *c; ++c) static_cast<TRow*>(rows.Add())->SetCaption({*c});
+  }
+  // The captions in collection order; checks on the way that every item knows its index.
+  String Captions() const {
+    String s;
+    for (Integer i = 0; i < rows.GetCount(); ++i) {
+      EXPECT_EQ(rows.Row(i)->GetIndex(), i);
+      s += rows.Row(i)->GetCaption();
+    }
+    return s;
+  }
   std::vector<String> log;
   TRows rows;
 };
@@ -152,6 +166,99 @@ TEST_F(Collection, AssignReplacesTheItemsInOneUpdate) {
   } catch (const EConvertError& e) {
     EXPECT_EQ(e.Message(), "Cannot assign a TPersistent to a TRows");
   }
+}
+
+TEST_F(Collection, EveryItemKnowsItsIndexAfterEachKindOfChange) {
+  AddRows("abcdef");
+  rows.Row(1)->SetIndex(4);  // forwards
+  EXPECT_EQ(Captions(), "acdebf");
+  rows.Row(5)->SetIndex(0);  // backwards
+  EXPECT_EQ(Captions(), "facdeb");
+  rows.Delete(2);
+  EXPECT_EQ(Captions(), "fadeb");
+  rows.Row(4)->Free();  // the last item
+  EXPECT_EQ(Captions(), "fade");
+  TCollectionItem* detached = rows.Row(0);
+  detached->SetCollection(nullptr);
+  EXPECT_EQ(Captions(), "ade");
+  detached->Free();  // an item out of any collection is its holder's to free
+  rows.Insert(1);
+  EXPECT_EQ(Captions(), "ade");
+  EXPECT_EQ(rows.Row(1)->GetCaption(), "");
+}
+
+TEST_F(Collection, ExchangeSwapsTwoItemsAndReportsOneChange) {
+  AddRows("abcd");
+  log.clear();
+  rows.Exchange(0, 3);
+  EXPECT_EQ(Captions(), "dbca");
+  EXPECT_EQ(log, std::vector<String>{"update all"});
+  rows.Exchange(2, 2);
+  EXPECT_EQ(Captions(), "dbca");
+  EXPECT_THROW(rows.Exchange(0, 4), EListError);
+  EXPECT_EQ(Captions(), "dbca");
+}
+
+TEST_F(Collection, ApplyOrderPermutesInOnePassWithOneChange) {
+  AddRows("abcde");
+  log.clear();
+  rows.BeginUpdate();
+  rows.ApplyOrder({4, 2, 0, 1, 3});
+  EXPECT_TRUE(log.empty());
+  rows.EndUpdate();
+  EXPECT_EQ(Captions(), "ecabd");
+  EXPECT_EQ(log, std::vector<String>{"update all"});
+  log.clear();
+  rows.ApplyOrder({0, 1, 2, 3, 4});
+  EXPECT_EQ(log, std::vector<String>{"update all"});
+  // Removing, moving and adding right after a reorder meet the new order.
+  rows.ApplyOrder({4, 3, 2, 1, 0});
+  rows.Delete(1);
+  EXPECT_EQ(Captions(), "dace");
+  rows.ApplyOrder({3, 2, 1, 0});
+  rows.Row(3)->SetIndex(0);
+  rows.Add();
+  EXPECT_EQ(rows.Row(4)->GetIndex(), 4);
+  rows.Row(4)->Free();
+  EXPECT_EQ(Captions(), "deca");
+}
+
+TEST_F(Collection, ApplyOrderRefusesWhatIsNoPermutationAndMovesNothing) {
+  AddRows("abc");
+  const std::vector<std::vector<Integer>> bad = {{0, 1}, {0, 1, 2, 0}, {0, 0, 2}, {0, 1, 3},
+                                                 {-1, 1, 2}};
+  for (const auto& order : bad) {
+    EXPECT_THROW(rows.ApplyOrder(order), EListError);
+    EXPECT_EQ(Captions(), "abc");
+  }
+}
+
+// An item whose own constructor reports a change, in a collection whose Update reads every
+// item's field: Update must never meet an item that is not whole.
+class TLabelled : public TCollectionItem {
+  ZU_CLASS(TLabelled, TCollectionItem)
+  explicit TLabelled(TCollection* Collection) : TCollectionItem(Collection) { Changed(false); }
+  String FLabel = "whole";
+};
+
+class TLabels : public TCollection {
+  ZU_CLASS(TLabels, TCollection)
+  TLabels() : TCollection(TLabelled::StaticClass()) {}
+  std::vector<String> FSeen;
+
+ protected:
+  void Update(TCollectionItem* Item) override {
+    FSeen.push_back(Item ? "item" : "all");
+    for (Integer i = 0; i < GetCount(); ++i)
+      FSeen.push_back(static_cast<TLabelled*>(GetItem(i))->FLabel);
+  }
+};
+
+TEST(CollectionLifetime, UpdateWaitsUntilAnAddedItemIsWhole) {
+  TLabels labels;
+  labels.Add();
+  labels.Add();
+  EXPECT_EQ(labels.FSeen, (std::vector<String>{"all", "whole", "all", "whole", "whole"}));
 }
 
 // Update reaches an owner that is gone by the time a collection is destroyed.

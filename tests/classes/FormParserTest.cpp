@@ -61,14 +61,35 @@ TEST(FormParser, DecodesStrings) {
       {"'a'#13#10'b'", "a\r\nb"},
       {"#$41#66", "AB"},
       {"'a' +\n    'b' + #67", "abC"},
-      {"#233", "\xE9"},   // code page bytes stay bytes
-      {"#8364", "\x80"},  // Unicode characters map into the code page
-      {"#20013", "?"},    // ... or become '?' where it has none
+      {"#233", "\u00E9"},  // codes are Unicode characters, read into UTF-8
+      {"#8364#$416", "\u20AC\u0416"},
+      {"#20013", "\u4E2D"},
+      {"#55357#56832", "\U0001F600"},  // UTF-16 halves, as the framework writes them
+      {"#55357'x'",
+       "\uFFFD"
+       "x"},  // a half without its partner
+      {"#56832", "\uFFFD"},
+      {"'Gr\u00FC\u00DFe \u03A9 \u0416'", "Gr\u00FC\u00DFe \u03A9 \u0416"},  // UTF-8 as it is
+      {"'caf\xE9 \x80'", "caf\u00E9 \u20AC"},  // bytes that are no UTF-8 read as code page 1252
   };
   for (const Case& c : cases) {
     TFormFileValue value = ParseValue(c.text);
     EXPECT_EQ(value.Kind, TFormFileValueKind::String) << c.text;
     EXPECT_EQ(value.Text, c.expected) << c.text;
+  }
+}
+
+TEST(FormParser, SkipsAByteOrderMarkAndCountsPositionsAfterIt) {
+  const TFormFileObject root =
+      ParseFormFile("\xEF\xBB\xBFobject Form1: TForm\n  Caption = 'x'\nend\n", "bom.dfm");
+  EXPECT_EQ(root.Name, "Form1");
+  EXPECT_EQ(root.Pos.Line, 1);
+  EXPECT_EQ(root.Pos.Column, 1);
+  try {
+    ParseFormFile("\xEF\xBB\xBF@", "bom.dfm");
+    FAIL() << "no error";
+  } catch (const EParserError& e) {
+    EXPECT_THAT(e.Message(), ::testing::StartsWith("bom.dfm:1:1: "));
   }
 }
 
@@ -149,7 +170,13 @@ TEST(FormParser, MalformedTextNamesPlaceAndExpectation) {
       {"object A: TA\n  X 1\nend", "f.txt:2:5: '=' expected but number found"},
       {"object A: TA\n  X = \nend", "f.txt:3:1: value expected but 'end' found"},
       {"object A: TA\n  X = 1\n",
-       "f.txt:3:1: property, 'object' or 'end' expected but end of file"},
+       "f.txt:3:1: 'end' expected but end of file found: A (opened at line 1) is not closed"},
+      {"object A: TA\n  object B: TB\n    X = 1\nend\n",
+       "f.txt:5:1: 'end' expected but end of file found: A (opened at line 1) is not closed"},
+      {"object A: TA\n  object TB\n",
+       "f.txt:3:1: 'end' expected but end of file found: TB (opened at line 2) is not closed"},
+      {"object A: TA\n  Items = <\n    item\n      X = 1\n",
+       "f.txt:5:1: 'end' expected but end of file found: the item opened at line 3 is not closed"},
       {"object A: TA\n  X = 'abc\nend", "f.txt:2:7: unterminated string"},
       {"object A: TA\n  X = 'a' + 1\nend", "f.txt:2:13: string expected but number found"},
       {"object A: TA\n  X = {0A1}\nend", "f.txt:2:10: invalid binary value"},

@@ -25,7 +25,7 @@ const char* const kFrameworkShapedText =
     "  Tiny = 1.5E-7\n"
     "  Huge = 1E20\n"
     "  Weight = 2.5s\n"
-    "  Accent = '\xE9t\xE9 \x80'\n"
+    "  Accent = #233't'#233' '#8364#937#1046#55357#56832\n"
     "  Hint = \n"
     "    'This is a rather long hint that has to be broken over several li' +\n"
     "    'nes because it is longer than sixty-four characters'\n"

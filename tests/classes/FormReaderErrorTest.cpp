@@ -5,6 +5,7 @@
 
 #include "classes/FormFixture.h"
 #include "platform/classes/FormReader.h"
+#include "platform/classes/FormWriter.h"
 
 namespace vcl::formtest {
 namespace {
@@ -35,6 +36,8 @@ TEST_F(FormReaderError, BadPropertiesNameTheirPlaceAndTheProblem) {
     const char* message;
   } cases[] = {
       {"Foo = 1", "f.txt:3:5: Error reading W.Foo: Property Foo does not exist"},
+      {"Captoin = 'x'", "Property Captoin does not exist; did you mean Caption?"},
+      {"Font.Nmae = 'x'", "Property Font.Nmae does not exist; did you mean Name?"},
       {"Font.Nme = 'x'", "f.txt:3:5: Error reading W.Font.Nme: Property Font.Nme does not exist"},
       {"Fnt.Name = 'x'", "Property Fnt does not exist"},
       {"Left.X = 1", "Error reading W.Left.X: Invalid property path"},
@@ -73,6 +76,36 @@ TEST_F(FormReaderError, BadPropertiesNameTheirPlaceAndTheProblem) {
   }
 }
 
+TEST_F(FormReaderError, APreviewerKeepsHandlersItCannotBindAsNames) {
+  const String text =
+      "object F: TTestForm\n"
+      "  OnShow = FormShow\n"
+      "  object W: TTestWidget\n"
+      "    OnClick = ButtonClick\n"
+      "  end\n"
+      "end\n";
+  // Programs keep the strict default.
+  EXPECT_THAT([&] { ReadComponentFromText(text, "f.txt", nullptr, nullptr); },
+              ::testing::ThrowsMessage<EReadError>(HasSubstr("Method ButtonClick not found")));
+
+  std::vector<TUnresolvedMethod> unresolved;
+  TFormReadOptions options;
+  options.UnresolvedMethods = &unresolved;
+  auto* form =
+      static_cast<TTestForm*>(ReadComponentFromText(text, "f.txt", nullptr, nullptr, options));
+  ASSERT_EQ(unresolved.size(), 1u);
+  EXPECT_EQ(unresolved[0].Property, "W.OnClick");
+  EXPECT_EQ(unresolved[0].Handler, "ButtonClick");
+  EXPECT_EQ(unresolved[0].Pos.Line, 4);
+  auto* widget = static_cast<TTestWidget*>(form->FindComponent("W"));
+  EXPECT_FALSE(widget->FOnClick.Assigned());
+  widget->FOnClick(widget);               // an unbound name does nothing
+  EXPECT_TRUE(form->FOnShow.Assigned());  // what can be bound still is
+  // Written back, the name is there again.
+  EXPECT_THAT(WriteComponentToText(form), HasSubstr("    OnClick = ButtonClick\n"));
+  form->Free();
+}
+
 TEST_F(FormReaderError, BadObjectsNameTheirPlaceAndTheProblem) {
   EXPECT_THAT(
       [] {
@@ -83,6 +116,13 @@ TEST_F(FormReaderError, BadObjectsNameTheirPlaceAndTheProblem) {
   EXPECT_THAT(
       [] { ReadComponentFromText("object F: TFoo\nend", "f.txt", nullptr, nullptr); },
       ::testing::ThrowsMessage<EClassNotFound>(HasSubstr("f.txt:1:1: Class TFoo not found")));
+  EXPECT_THAT(
+      [] {
+        ReadComponentFromText("object F: TTestForm\n  object X: TTestWidgte\n  end\nend", "f.txt",
+                              nullptr, nullptr);
+      },
+      ::testing::ThrowsMessage<EClassNotFound>(
+          HasSubstr("f.txt:2:3: Class TTestWidgte not found; did you mean TTestWidget?")));
 
   struct Case {
     const char* text;
@@ -92,6 +132,12 @@ TEST_F(FormReaderError, BadObjectsNameTheirPlaceAndTheProblem) {
        "f.txt:2:3: TTestFont is not a component class"},
       {"object F: TTestForm\n  object A: TTestWidget\n  end\n  object A: TTestWidget\n  end\nend",
        "f.txt:4:3: A component named A already exists"},
+      // A child named like the form, in any case.
+      {"object F: TTestForm\n  object F: TTestWidget\n  end\nend",
+       "f.txt:2:3: A component named F already exists"},
+      {"object Main: TTestForm\n  object A: TTestWidget\n  end\n  object MAIN: TTestWidget\n"
+       "  end\nend",
+       "f.txt:4:3: A component named MAIN already exists"},
       {"object F: TTestForm\n  inherited A: TTestWidget\n  end\nend",
        "f.txt:2:3: Ancestor for 'A' not found"},
       {"object F: TTestForm\n  object 1A: TTestWidget\n  end\nend", "f.txt:2:10: "},

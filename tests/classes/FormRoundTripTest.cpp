@@ -28,8 +28,9 @@ const char* const kEveryKind =
     "    Color = clRed\n"
     "    Ratio = 0.25\n"
     "    Caption = \n"
-    "      'A caption with odd characters: '#39'quoted'#39', tab'#9'and \xE9t\xE9 and more te' +\n"
-    "      'xt after the sixty-fourth character'\n"
+    "      'A caption with odd characters: '#39'quoted'#39', tab'#9'and '#233't'#233' and more ' "
+    "+\n"
+    "      'text after the sixty-fourth character'\n"
     "    Font.Name = 'Arial'\n"
     "    Font.Size = 10\n"
     "    Font.Style = [fsBold, fsUnderline]\n"
@@ -111,9 +112,10 @@ TEST_F(FormRoundTrip, ReadsEveryKindIntoTheObjects) {
   EXPECT_EQ(panel->GetColor(), clRed);
   EXPECT_EQ(label->GetColor(), 16711935);
   EXPECT_EQ(panel->GetRatio(), 0.25);
-  EXPECT_EQ(panel->GetCaption(),
-            "A caption with odd characters: 'quoted', tab\tand \xE9t\xE9 and more text after the "
-            "sixty-fourth character");
+  EXPECT_EQ(
+      panel->GetCaption(),
+      "A caption with odd characters: 'quoted', tab\tand \u00E9t\u00E9 and more text after the "
+      "sixty-fourth character");
   EXPECT_EQ(panel->GetFont()->GetName(), "Arial");
   EXPECT_EQ(panel->GetFont()->GetSize(), 10);
   EXPECT_EQ(panel->GetFont()->GetStyle(), (TTestStyles{fsBold, fsUnderline}));

@@ -1,5 +1,6 @@
 #pragma once
-// A memory DC on a small top-down 32-bit bitmap, with helpers to read its pixels back as text.
+// A memory DC on a small 32-bit bitmap (top-down unless asked otherwise), with helpers to read
+// its pixels back as text.
 
 #include <string>
 
@@ -12,12 +13,14 @@ namespace win::testing {
 
 class PixelCanvas {
  public:
-  PixelCanvas(int width, int height, COLORREF background = RGB(128, 128, 128))
-      : FWidth(width), FHeight(height) {
+  enum class Order { TopDown, BottomUp };
+  PixelCanvas(int width, int height, COLORREF background = RGB(128, 128, 128),
+              Order order = Order::TopDown)
+      : FWidth(width), FHeight(height), FBottomUp(order == Order::BottomUp) {
     FDC = CreateCompatibleDC(nullptr);
     BITMAPINFO info{};
     info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biHeight = FBottomUp ? height : -height;
     info.bmiHeader.biBitCount = 32;
     FBitmap =
         CreateDIBSection(FDC, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&FBits), nullptr, 0);
@@ -41,9 +44,9 @@ class PixelCanvas {
     for (int i = 0; i < FWidth * FHeight; ++i) FBits[i] = gdi::ColorToPixel(colour);
   }
   // The colour of a pixel, read straight from the bits (no clip, no origin).
-  COLORREF At(int x, int y) const { return gdi::PixelToColor(FBits[y * FWidth + x]); }
-  std::uint32_t Raw(int x, int y) const { return FBits[y * FWidth + x]; }
-  void SetRaw(int x, int y, std::uint32_t value) { FBits[y * FWidth + x] = value; }
+  COLORREF At(int x, int y) const { return gdi::PixelToColor(FBits[Index(x, y)]); }
+  std::uint32_t Raw(int x, int y) const { return FBits[Index(x, y)]; }
+  void SetRaw(int x, int y, std::uint32_t value) { FBits[Index(x, y)] = value; }
 
   // One character per pixel: the key's character for its colour, '?' for any other.
   struct Key {
@@ -66,8 +69,11 @@ class PixelCanvas {
   }
 
  private:
+  int Index(int x, int y) const { return (FBottomUp ? FHeight - 1 - y : y) * FWidth + x; }
+
   int FWidth;
   int FHeight;
+  bool FBottomUp;
   HDC FDC = nullptr;
   HBITMAP FBitmap = nullptr;
   HGDIOBJ FPrevious = nullptr;

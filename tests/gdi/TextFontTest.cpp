@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/gdi/text/CodePage1252.h"
 #include "platform/gdi/text/FaceLookup.h"
 #include "platform/gdi/text/Font.h"
+#include "platform/rtl/Utf8.h"
 
 namespace win::gdi::text {
 namespace {
@@ -26,6 +26,12 @@ LOGFONTA Font(const char* face, LONG height, LONG weight = FW_NORMAL, bool itali
   lf.lfItalic = italic;
   std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
   return lf;
+}
+
+int WidthOf(FontInstance& font, std::string_view text) {
+  int width = 0;
+  for (char32_t ch : vcl::DecodeUtf8(text)) width += font.Advance(ch);
+  return width;
 }
 
 bool EndsWith(const std::string& s, const std::string& tail) {
@@ -119,14 +125,13 @@ TEST(TextFontMetrics, MonoFaceHasOneAdvanceForAllPrintables) {
 TEST(TextAdvances, WholePixelsThatAddUpAcrossSplits) {
   FontInstance& font = InstanceFor(Font("MS Sans Serif", -11));
   const std::string text = "The quick brown fox jumps over the lazy dog, AVAST! Tee";
-  const int whole = font.TextWidth(text.data(), text.size());
+  const std::string_view view = text;
+  const int whole = WidthOf(font, view);
   for (std::size_t cut = 0; cut <= text.size(); ++cut) {
-    EXPECT_EQ(
-        font.TextWidth(text.data(), cut) + font.TextWidth(text.data() + cut, text.size() - cut),
-        whole);
+    EXPECT_EQ(WidthOf(font, view.substr(0, cut)) + WidthOf(font, view.substr(cut)), whole);
   }
   // Pairs that kerning would tighten are plain sums.
-  EXPECT_EQ(font.TextWidth("AV", 2), font.Advance('A') + font.Advance('V'));
+  EXPECT_EQ(WidthOf(font, "AV"), font.Advance('A') + font.Advance('V'));
   EXPECT_GT(font.Advance('W'), font.Advance('i'));
 }
 
@@ -142,9 +147,9 @@ TEST(TextAdvances, DoNotDependOnQualityAndGrowWithBoldAndSize) {
   DestroyObject(s);
 
   const std::string text = "Hello, World";
-  const int regular = InstanceFor(aliased).TextWidth(text.data(), text.size());
-  const int bold = InstanceFor(Font("Arial", -11, FW_BOLD)).TextWidth(text.data(), text.size());
-  const int large = InstanceFor(Font("Arial", -43)).TextWidth(text.data(), text.size());
+  const int regular = WidthOf(InstanceFor(aliased), text);
+  const int bold = WidthOf(InstanceFor(Font("Arial", -11, FW_BOLD)), text);
+  const int large = WidthOf(InstanceFor(Font("Arial", -43)), text);
   EXPECT_GT(bold, regular);
   EXPECT_GT(large, 3 * regular);
 }
@@ -188,19 +193,35 @@ TEST(TextGlyphs, SynthesisedItalicLeansWithoutChangingAdvances) {
   EXPECT_GT(leaning.width, straight.width);
 }
 
-TEST(TextCodePage1252, MapsTheWesternBytesToUnicode) {
-  EXPECT_EQ(CodePage1252ToUnicode(0x41), U'A');
-  EXPECT_EQ(CodePage1252ToUnicode(0x80), U'\u20AC');
-  EXPECT_EQ(CodePage1252ToUnicode(0x85), U'\u2026');
-  EXPECT_EQ(CodePage1252ToUnicode(0x9F), U'\u0178');
-  EXPECT_EQ(CodePage1252ToUnicode(0x81), U'\u0081');
-  EXPECT_EQ(CodePage1252ToUnicode(0xE9), U'\u00E9');
-  EXPECT_EQ(CodePage1252ToUnicode(0xA0), U'\u00A0');
-  // The euro sign and e-acute have real glyphs in the face, not the missing-glyph box.
+TEST(TextUnicode, EveryScriptOfTheFaceHasItsOwnGlyphs) {
   FontInstance& font = InstanceFor(Font("Arial", -11));
-  EXPECT_NE(font.GlyphFor(0x80, GlyphQuality::Aliased).bits,
-            font.GlyphFor(0x81, GlyphQuality::Aliased).bits);
+  const Glyph& box = font.GlyphFor(0x10FFFD, GlyphQuality::Aliased);  // no face has it
+  for (char32_t ch : {U'\u20AC', U'\u00DF', U'\u03A9', U'\u0416', U'\u05D0'}) {
+    SCOPED_TRACE(int(ch));
+    EXPECT_FALSE(font.GlyphFor(ch, GlyphQuality::Aliased).Empty());
+    EXPECT_NE(font.GlyphFor(ch, GlyphQuality::Aliased).bits, box.bits);
+  }
   EXPECT_EQ(font.Advance(0xE9), font.Advance('e'));
+  // Glyphs of the far planes are cached like the others.
+  EXPECT_EQ(&font.GlyphFor(0x10FFFD, GlyphQuality::Aliased), &box);
+}
+
+TEST(TextUnicode, ACharacterTheFaceLacksComesFromAFaceThatHasIt) {
+  // DejaVu Sans Mono has no Hebrew; DejaVu Sans, which fontconfig ranks next, has.
+  FontInstance& mono = InstanceFor(Font("Courier New", -20));
+  FontInstance& sans = InstanceFor(Font("Arial", -20));
+  ASSERT_EQ(mono.Family(), "DejaVu Sans Mono");
+  const char32_t alef = 0x05D0;
+  EXPECT_EQ(mono.Advance(alef), sans.Advance(alef));
+  EXPECT_EQ(mono.GlyphFor(alef, GlyphQuality::Antialiased).bits,
+            sans.GlyphFor(alef, GlyphQuality::Antialiased).bits);
+  // The mono face keeps its own metrics and its own glyphs where it has them.
+  EXPECT_EQ(mono.Advance('i'), mono.Advance('M'));
+  // Bold asks the fallback for bold too.
+  FontInstance& monoBold = InstanceFor(Font("Courier New", -20, FW_BOLD));
+  FontInstance& sansBold = InstanceFor(Font("Arial", -20, FW_BOLD));
+  EXPECT_EQ(monoBold.GlyphFor(alef, GlyphQuality::Aliased).bits,
+            sansBold.GlyphFor(alef, GlyphQuality::Aliased).bits);
 }
 
 TEST(TextFontObject, GetObjectRoundTripsTheLogicalFont) {

@@ -127,7 +127,14 @@ int SweepClass(const std::string& className) {
     instance = form;
   } else if (cls->IsComponentClass()) {
     vcl::TComponent* component = cls->CreateComponent(form);
-    if (auto* control = dynamic_cast<vcl::TControl*>(component)) control->SetParent(form);
+    if (auto* control = dynamic_cast<vcl::TControl*>(component)) {
+      // A control that refuses the form (one that lives only in a parent of its own kind) is
+      // swept without a parent.
+      try {
+        control->SetParent(form);
+      } catch (const vcl::Exception&) {
+      }
+    }
     instance = component;
   } else if (cls->IsPersistentClass()) {
     instance = cls->CreatePersistent();
@@ -152,7 +159,7 @@ std::vector<std::string> SweptClassNames() {
   win::backend::Install(&backend);
   zu::InitializePackage();
   std::vector<std::string> names;
-  for (vcl::TClass cls : vcl::GetRegisteredClasses()) {
+  for (vcl::TClass cls : vcl::RegisteredClasses()) {
     if (cls->IsComponentClass() || cls->IsPersistentClass()) names.push_back(cls->Name());
   }
   win::backend::Install(nullptr);

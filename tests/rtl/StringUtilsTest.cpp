@@ -6,22 +6,24 @@ namespace vcl {
 namespace {
 
 TEST(CaseConversion, AsciiFunctionsLeaveAccentsAloneAnsiOnesDoNot) {
-  const String mixed =
-      "Stra\xDF"
-      "e \xC9t\xE9 \x8A\x9A \xFF\x9F #1";
+  const String mixed = "Stra\u00DFe \u00C9t\u00E9 \u0160\u0161 \u03A3\u03C3 \u0416\u0436 #1";
   EXPECT_EQ(LowerCase(mixed),
-            "stra\xDF"
-            "e \xC9t\xE9 \x8A\x9A \xFF\x9F #1");
+            "stra\u00DFe \u00C9t\u00E9 \u0160\u0161 \u03A3\u03C3 \u0416\u0436 #1");
   EXPECT_EQ(UpperCase(mixed),
-            "STRA\xDF"
-            "E \xC9T\xE9 \x8A\x9A \xFF\x9F #1");
+            "STRA\u00DFE \u00C9T\u00E9 \u0160\u0161 \u03A3\u03C3 \u0416\u0436 #1");
   EXPECT_EQ(AnsiLowerCase(mixed),
-            "stra\xDF"
-            "e \xE9t\xE9 \x9A\x9A \xFF\xFF #1");
+            "stra\u00DFe \u00E9t\u00E9 \u0161\u0161 \u03C3\u03C3 \u0436\u0436 #1");
+  // Simple mappings: ß has no one-character upper case and stays.
   EXPECT_EQ(AnsiUpperCase(mixed),
-            "STRA\xDF"
-            "E \xC9T\xC9 \x8A\x8A \x9F\x9F #1");
-  EXPECT_EQ(AnsiUpperCase("\xD7\xF7"), "\xD7\xF7");  // × and ÷ are no letters
+            "STRA\u00DFE \u00C9T\u00C9 \u0160\u0160 \u03A3\u03A3 \u0416\u0416 #1");
+  EXPECT_EQ(AnsiUpperCase("\u00D7\u00F7"), "\u00D7\u00F7");  // × and ÷ are no letters
+  // A length that changes in bytes: dotless i (2 bytes) upper-cases to I (1 byte).
+  EXPECT_EQ(AnsiUpperCase("\u0131x"), "IX");
+  // Bytes that are no UTF-8 are kept as they are, never split or rewritten.
+  EXPECT_EQ(AnsiUpperCase("a\xE9"
+                          "b\xC3"),
+            "A\xE9"
+            "B\xC3");
 }
 
 TEST(Trim, RemovesBlanksAndControlCharacters) {
@@ -58,7 +60,11 @@ TEST(StringReplace, ReplacesFirstOrAllWithOrWithoutCase) {
   EXPECT_EQ(StringReplace("a-b-c", "-", "+", {rfReplaceAll}), "a+b+c");
   EXPECT_EQ(StringReplace("Abc abc", "ABC", "x", {rfReplaceAll}), "Abc abc");
   EXPECT_EQ(StringReplace("Abc abc", "ABC", "x", {rfReplaceAll, rfIgnoreCase}), "x x");
-  EXPECT_EQ(StringReplace("\xC9t\xE9", "\xE9", "e", {rfReplaceAll, rfIgnoreCase}), "ete");
+  EXPECT_EQ(StringReplace("\u00C9t\u00E9", "\u00E9", "e", {rfReplaceAll, rfIgnoreCase}), "ete");
+  EXPECT_EQ(StringReplace("\u03A3\u03C3\u03C2", "\u03C3", "s", {rfReplaceAll, rfIgnoreCase}),
+            "sss");
+  // Matches start on character boundaries: the second byte of é is no match for a stray byte.
+  EXPECT_EQ(StringReplace("\u00E9", "\xA9", "x", {rfReplaceAll}), "\u00E9");
   EXPECT_EQ(StringReplace("aaa", "aa", "a", {rfReplaceAll}), "aa");  // no rescan of output
   EXPECT_EQ(StringReplace("abc", "", "x", {rfReplaceAll}), "abc");
   EXPECT_EQ(StringReplace("<br><br>", "<br>", "\r\n", {rfReplaceAll}), "\r\n\r\n");

@@ -101,19 +101,24 @@ TEST_F(PaintingTest, EraseUsesTheClassBrushAndPaintOrderIsParentFirst) {
   EXPECT_EQ(PixelOf(child, 9, 9), kWhite);
 }
 
-TEST_F(PaintingTest, SetRedrawFalseStopsInvalidationAndTrueDoesNotRepaint) {
-  HWND w = TopLevel(0, 0, 30, 30);
+TEST_F(PaintingTest, SetRedrawFalseStopsPaintingAndTrueRepaintsEverythingOnce) {
+  HWND top = TopLevel(0, 0, 30, 30);
+  HWND child = Child(top, 5, 5, 10, 10);
   Pump();
-  const int before = GetPaintCount(w);
-  SendMessageA(w, WM_SETREDRAW, FALSE, 0);
-  InvalidateRect(w, nullptr, TRUE);
+  const int before = GetPaintCount(top), childBefore = GetPaintCount(child);
+  SendMessageA(top, WM_SETREDRAW, FALSE, 0);
+  InvalidateRect(top, nullptr, TRUE);
   Pump();
-  SendMessageA(w, WM_SETREDRAW, TRUE, 0);
+  EXPECT_EQ(GetPaintCount(top), before);
+  SendMessageA(top, WM_SETREDRAW, TRUE, 0);
+  EXPECT_EQ(UpdateRects(top), (std::vector<RECT>{{0, 0, 30, 30}}));
   Pump();
-  EXPECT_EQ(GetPaintCount(w), before);
-  InvalidateRect(w, nullptr, TRUE);
+  EXPECT_EQ(GetPaintCount(top), before + 1);
+  EXPECT_EQ(GetPaintCount(child), childBefore + 1);
+  // Switching it on while it is on changes nothing.
+  SendMessageA(top, WM_SETREDRAW, TRUE, 0);
   Pump();
-  EXPECT_EQ(GetPaintCount(w), before + 1);
+  EXPECT_EQ(GetPaintCount(top), before + 1);
 }
 
 TEST_F(PaintingTest, UpdateNowPaintsSynchronouslyWithChildren) {

@@ -33,13 +33,32 @@ class RecordingBackend final : public backend::Backend {
   std::vector<HWND> destroyed;
   int presents = 0;
   std::vector<backend::SoundRequest> sounds;
+  // What the backend was told of top-level windows, in order: "move", "frame" and "show" with the
+  // state's number.
+  std::vector<std::string> calls;
+  backend::TopLevelPlace lastPlace;
+  backend::TopLevelFrame lastFrame;
 
   backend::Clock& GetClock() override { return clock; }
   bool HasDisplay() const override { return false; }
-  void CreateTopLevel(HWND hwnd, const RECT&) override { created.push_back(hwnd); }
+  void CreateTopLevel(HWND hwnd, const backend::TopLevelPlace& place,
+                      const backend::TopLevelFrame& frame) override {
+    created.push_back(hwnd);
+    lastPlace = place;
+    lastFrame = frame;
+  }
   void DestroyTopLevel(HWND hwnd) override { destroyed.push_back(hwnd); }
-  void MoveTopLevel(HWND, const RECT&) override {}
-  void ShowTopLevel(HWND, bool) override {}
+  void MoveTopLevel(HWND, const backend::TopLevelPlace& place) override {
+    calls.push_back("move");
+    lastPlace = place;
+  }
+  void FrameTopLevel(HWND, const backend::TopLevelFrame& frame) override {
+    calls.push_back("frame");
+    lastFrame = frame;
+  }
+  void ShowTopLevel(HWND, backend::TopLevelShow show) override {
+    calls.push_back("show " + std::to_string(int(show)));
+  }
   void Present(HWND, const gdi::Surface&, const RECT&) override { ++presents; }
   void SetCursorShape(WORD) override {}
   bool PlaySound(const backend::SoundRequest& request) override {

@@ -40,22 +40,29 @@ HeadlessBackend::~HeadlessBackend() {
   if (&Current() == this) Install(nullptr);
 }
 
-void HeadlessBackend::CreateTopLevel(HWND hwnd, const RECT& rect) {
+void HeadlessBackend::CreateTopLevel(HWND hwnd, const TopLevelPlace& place,
+                                     const TopLevelFrame& frame) {
   WindowPicture& picture = FPictures[hwnd];
   picture = WindowPicture{};
-  picture.rect = rect;
+  picture.rect = place.window;
+  picture.frame = frame;
 }
 
 void HeadlessBackend::DestroyTopLevel(HWND hwnd) { FPictures.erase(hwnd); }
 
-void HeadlessBackend::MoveTopLevel(HWND hwnd, const RECT& rect) {
+void HeadlessBackend::MoveTopLevel(HWND hwnd, const TopLevelPlace& place) {
   const auto it = FPictures.find(hwnd);
-  if (it != FPictures.end()) it->second.rect = rect;
+  if (it != FPictures.end()) it->second.rect = place.window;
 }
 
-void HeadlessBackend::ShowTopLevel(HWND hwnd, bool visible) {
+void HeadlessBackend::FrameTopLevel(HWND hwnd, const TopLevelFrame& frame) {
   const auto it = FPictures.find(hwnd);
-  if (it != FPictures.end()) it->second.visible = visible;
+  if (it != FPictures.end()) it->second.frame = frame;
+}
+
+void HeadlessBackend::ShowTopLevel(HWND hwnd, TopLevelShow show) {
+  const auto it = FPictures.find(hwnd);
+  if (it != FPictures.end()) it->second.show = show;
 }
 
 void HeadlessBackend::Present(HWND hwnd, const gdi::Surface& pixels, const RECT& dirty) {

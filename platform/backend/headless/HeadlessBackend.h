@@ -19,7 +19,8 @@ namespace win::backend {
 // pixel in the surface's own layout (blue, green, red, fourth byte).
 struct WindowPicture {
   RECT rect;  // screen coordinates
-  bool visible = false;
+  TopLevelShow show = TopLevelShow::Hidden;
+  TopLevelFrame frame;  // the title and what the frame offers, as last told
   LONG width = 0;
   LONG height = 0;
   // Taken from the picture memory budget; empty, with `refusal` saying why, when the budget
@@ -55,10 +56,11 @@ class HeadlessBackend final : public Backend {
 
   ManualClock& GetClock() override { return FClock; }
   bool HasDisplay() const override { return false; }
-  void CreateTopLevel(HWND hwnd, const RECT& rect) override;
+  void CreateTopLevel(HWND hwnd, const TopLevelPlace& place, const TopLevelFrame& frame) override;
   void DestroyTopLevel(HWND hwnd) override;
-  void MoveTopLevel(HWND hwnd, const RECT& rect) override;
-  void ShowTopLevel(HWND hwnd, bool visible) override;
+  void MoveTopLevel(HWND hwnd, const TopLevelPlace& place) override;
+  void FrameTopLevel(HWND hwnd, const TopLevelFrame& frame) override;
+  void ShowTopLevel(HWND hwnd, TopLevelShow show) override;
   void Present(HWND hwnd, const gdi::Surface& pixels, const RECT& dirty) override;
   void SetCursorShape(WORD cursorId) override { FCursorShape = cursorId; }
   // Records the request; nothing is heard, so it answers false.

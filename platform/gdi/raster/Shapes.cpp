@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/rtl/Saturate.h"
-
 #include "platform/gdi/raster/ScanConverter.h"
 #include "platform/gdi/raster/ShapeGeometry.h"
 #include "platform/gdi/raster/Stroke.h"
+#include "platform/rtl/Saturate.h"
 
 namespace win::gdi {
 namespace {
+
 
 RECT Normalized(const RECT& r) {
   return RECT{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
@@ -44,17 +44,14 @@ std::pair<std::int64_t, std::int64_t> SectorRows(const PixelRoundRect& ellipse,
 
 // The columns of the clip as a row's inclusive interval, for narrowing rows before they are
 // walked.
-PixelInterval Columns(const RECT& clip) {
-  return {clip.left, std::int64_t(clip.right) - 1};
-}
+PixelInterval Columns(const RECT& clip) { return {clip.left, std::int64_t(clip.right) - 1}; }
 
 PixelInterval Intersect(PixelInterval a, PixelInterval b) {
   return {std::max(a.first, b.first), std::min(a.last, b.last)};
 }
 
 // The ellipse's pixels that also lie in the sector.
-Region EllipseSectorRegion(const PixelRoundRect& ellipse, const Sector& sector,
-                           const RECT& clip) {
+Region EllipseSectorRegion(const PixelRoundRect& ellipse, const Sector& sector, const RECT& clip) {
   RegionBuilder builder;
   std::vector<PixelInterval> parts;
   const auto [first, last] = SectorRows(ellipse, sector);
@@ -187,15 +184,38 @@ Region SegmentsStroke(std::vector<PathPoint> points, int penWidth, const RECT& c
   return PolylineStroke(pixels, 1, clip);
 }
 
+// The rows an arc's outline can reach: those between its end points, from the ellipse's top or
+// down to its bottom where the arc passes them, and as far again as the pen reaches, so a short
+// arc costs its own rows rather than the whole ring's.
+std::pair<std::int64_t, std::int64_t> ArcRows(const ArcFrame& frame, const Sector& sector,
+                                              int penWidth) {
+  const std::int64_t reach = std::int64_t(std::max(penWidth, 1)) + 2;
+  const double far = 4.0 * (double(frame.ellipse.bottom) - frame.ellipse.top + 2);
+  const std::int64_t first = sector.Contains(frame.cx, frame.cy - far)
+                                 ? frame.ellipse.top
+                                 : ClampToLong(std::floor(std::min(frame.start.y, frame.end.y)));
+  const std::int64_t last = sector.Contains(frame.cx, frame.cy + far)
+                                ? frame.ellipse.bottom
+                                : ClampToLong(std::ceil(std::max(frame.start.y, frame.end.y)));
+  return {first - reach, last + reach};
+}
+
 Region ArcOnly(const RECT& box, POINT radial1, POINT radial2, int arcDirection,
                const StrokeShape& pen, const RECT& clip) {
-  Region ring = EllipseRing(box, pen, clip);
-  if (radial1 == radial2 || ring.IsEmpty()) return ring;
+  if (radial1 == radial2) return EllipseRing(box, pen, clip);
   const ArcFrame frame = OutlineFrame(box, radial1, radial2, arcDirection);
   const Sector sector = MakeSector(frame.cx, frame.cy, radial1, radial2, arcDirection);
-  const RECT& b = ring.Bounds();
-  PixelRoundRect whole{b.left, b.top, b.right - 1, b.bottom - 1, 0, 0};
-  return ring & EllipseSectorRegion(whole, sector, clip);
+  // Only the rows the arc reaches are walked, so a pie's slices cost their own rows.
+  const auto [firstRow, lastRow] = ArcRows(frame, sector, pen.width);
+  RECT rows = clip;
+  rows.top = vcl::ClampToInteger(std::max<std::int64_t>(clip.top, firstRow));
+  rows.bottom = vcl::ClampToInteger(std::min<std::int64_t>(clip.bottom, lastRow + 1));
+  if (rows.top >= rows.bottom) return RegionBuilder().Finish();
+  Region ring = EllipseRing(box, pen, rows);
+  if (ring.IsEmpty()) return ring;
+  const RECT outer = OuterBox(box, pen);
+  PixelRoundRect whole{outer.left, outer.top, outer.right - 2, outer.bottom - 2, 0, 0};
+  return ring & EllipseSectorRegion(whole, sector, rows);
 }
 
 }  // namespace
@@ -218,9 +238,7 @@ Region PolyPolygonRegion(std::span<const POINT> points, std::span<const INT> cou
   return ScanContours(contours, fillMode, clip);
 }
 
-Region EllipseRegion(const RECT& box, const RECT& clip) {
-  return EllipseOfBox(box).ToRegion(clip);
-}
+Region EllipseRegion(const RECT& box, const RECT& clip) { return EllipseOfBox(box).ToRegion(clip); }
 
 Region RoundRectRegion(const RECT& box, int cornerWidth, int cornerHeight, const RECT& clip) {
   return RoundRectOfBox(box, cornerWidth, cornerHeight).ToRegion(clip);

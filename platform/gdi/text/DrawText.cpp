@@ -21,15 +21,15 @@ using gdi::text::TextLayout;
 
 constexpr int kDefaultTabLength = 8;  // in average character widths
 
-GlyphRun MeasureLine(const std::string& text, const LineMeasure& measure) {
+GlyphRun MeasureLine(const std::u32string& chars, const LineMeasure& measure) {
   GlyphRun run;
-  run.text = text;
-  run.pen.resize(text.size());
+  run.chars = chars;
+  run.pen.resize(chars.size());
   run.tabsExpanded = measure.tabWidth > 0;
   int x = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < chars.size(); ++i) {
     run.pen[i] = x;
-    x = measure.Next(static_cast<unsigned char>(text[i]), x);
+    x = measure.Next(chars[i], x);
   }
   run.width = x;
   return run;

@@ -91,45 +91,84 @@ bool HasFamily(FcPattern* pattern, const std::string& wanted) {
   return false;
 }
 
-// The best scalable face of `family`; with `exactFamily` a substitute of another family does not
-// count as found.
-std::optional<Match> MatchFace(const std::string& family, bool bold, bool italic,
-                               bool exactFamily) {
-  FcConfig* config = Config();
-  if (!config) return std::nullopt;
+std::optional<Match> MatchOf(FcPattern* font) {
+  FcChar8* file = nullptr;
+  FcChar8* family = nullptr;
+  FcBool scalable = FcFalse;
+  if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
+      FcPatternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch ||
+      FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) != FcResultMatch || !scalable) {
+    return std::nullopt;
+  }
+  Match match;
+  match.file = reinterpret_cast<const char*>(file);
+  match.family = reinterpret_cast<const char*>(family);
+  int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+  FcPatternGetInteger(font, FC_INDEX, 0, &index);
+  FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+  FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+  match.index = index;
+  match.bold = weight >= FC_WEIGHT_DEMIBOLD;
+  match.italic = slant != FC_SLANT_ROMAN;
+  return match;
+}
+
+FcPattern* RequestPattern(const std::string& family, bool bold, bool italic) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  return pattern;
+}
+
+// The best scalable face of `family`; with `exactFamily` a substitute of another family does not
+// count as found.
+std::optional<Match> MatchFace(const std::string& family, bool bold, bool italic,
+                               bool exactFamily) {
+  FcConfig* config = Config();
+  if (!config) return std::nullopt;
+  FcPattern* pattern = RequestPattern(family, bold, italic);
   FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
   FcPattern* found = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
   if (!found) return std::nullopt;
-
-  std::optional<Match> match;
-  FcChar8* file = nullptr;
-  FcChar8* foundFamily = nullptr;
-  FcBool scalable = FcFalse;
-  if (FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch &&
-      FcPatternGetString(found, FC_FAMILY, 0, &foundFamily) == FcResultMatch &&
-      FcPatternGetBool(found, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable &&
-      (!exactFamily || HasFamily(found, family))) {
-    match.emplace();
-    match->file = reinterpret_cast<const char*>(file);
-    match->family = exactFamily ? family : reinterpret_cast<const char*>(foundFamily);
-    int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-    FcPatternGetInteger(found, FC_INDEX, 0, &index);
-    FcPatternGetInteger(found, FC_WEIGHT, 0, &weight);
-    FcPatternGetInteger(found, FC_SLANT, 0, &slant);
-    match->index = index;
-    match->bold = weight >= FC_WEIGHT_DEMIBOLD;
-    match->italic = slant != FC_SLANT_ROMAN;
+  std::optional<Match> match = MatchOf(found);
+  if (match && exactFamily) {
+    if (HasFamily(found, family)) {
+      match->family = family;
+    } else {
+      match.reset();
+    }
   }
   FcPatternDestroy(found);
+  return match;
+}
+
+// The first face in fontconfig's order for the family that has `ch`.
+std::optional<Match> MatchFaceWith(const std::string& family, bool bold, bool italic, char32_t ch) {
+  FcConfig* config = Config();
+  if (!config) return std::nullopt;
+  FcPattern* pattern = RequestPattern(family, bold, italic);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result);
+  FcPatternDestroy(pattern);
+  if (!sorted) return std::nullopt;
+  std::optional<Match> match;
+  for (int i = 0; i < sorted->nfont && !match; ++i) {
+    FcCharSet* charset = nullptr;
+    if (FcPatternGetCharSet(sorted->fonts[i], FC_CHARSET, 0, &charset) != FcResultMatch ||
+        !FcCharSetHasChar(charset, FcChar32(ch))) {
+      continue;
+    }
+    match = MatchOf(sorted->fonts[i]);
+  }
+  FcFontSetDestroy(sorted);
   return match;
 }
 
@@ -178,6 +217,22 @@ const char* PinnedFamily(const std::string& faceName) {
     if (lower == pin.name) return pin.family;
   }
   return nullptr;
+}
+
+const FaceChoice* LookupFallbackFace(const std::string& family, bool bold, bool italic,
+                                     char32_t ch) {
+  using Key = std::tuple<std::string, bool, bool, char32_t>;
+  static std::map<Key, std::optional<FaceChoice>> remembered;
+  Key key{family, bold, italic, ch};
+  auto it = remembered.find(key);
+  if (it == remembered.end()) {
+    std::optional<FaceChoice> choice;
+    if (std::optional<Match> match = MatchFaceWith(family, bold, italic, ch)) {
+      choice = ChoiceFrom(*match, FaceRequest{family, bold, italic, 0});
+    }
+    it = remembered.emplace(key, std::move(choice)).first;
+  }
+  return it->second ? &*it->second : nullptr;
 }
 
 const FaceChoice& LookupFace(const FaceRequest& request) {

@@ -35,4 +35,10 @@ const char* PinnedFamily(const std::string& faceName);
 // Looks the face up (results are remembered, so repeated requests are cheap).
 const FaceChoice& LookupFace(const FaceRequest& request);
 
+// The scalable face that fontconfig ranks first for `family` among those that have `ch`, with
+// the styles it lacks to be synthesised; nullptr when no installed face has the character.
+// Results are remembered.
+const FaceChoice* LookupFallbackFace(const std::string& family, bool bold, bool italic,
+                                     char32_t ch);
+
 }  // namespace win::gdi::text

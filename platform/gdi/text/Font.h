@@ -13,6 +13,7 @@ constexpr LONG kDefaultFontHeight = -11;
 struct FontObject : GdiObject {
   explicit FontObject(const LOGFONTA& logFont) : logFont(logFont) {}
   DWORD ObjectType() const override { return OBJ_FONT; }
+  static bool Holds(DWORD type) { return type == OBJ_FONT; }
   int GetObjectInfo(int size, void* buffer) const override;
 
   LOGFONTA logFont;

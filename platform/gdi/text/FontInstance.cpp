@@ -13,8 +13,6 @@
 #include <map>
 #include <tuple>
 
-#include "platform/gdi/text/CodePage1252.h"
-
 namespace win::gdi::text {
 namespace {
 
@@ -50,7 +48,11 @@ FontInstance::FontInstance(FT_Face face, const FaceChoice& choice, LONG height)
       genericFamily(choice.genericFamily),
       synthesizeBold(choice.synthesizeBold),
       synthesizeItalic(choice.synthesizeItalic) {
-  advances.fill(-1);
+  nearAdvances.fill(-1);
+  if (face) {
+    wantsBold = synthesizeBold || (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+    wantsItalic = synthesizeItalic || (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+  }
   ComputeMetrics(height);
 }
 
@@ -65,7 +67,7 @@ void FontInstance::ComputeMetrics(LONG height) {
     metrics.height = cell;
     metrics.ascent = cell * 4 / 5;
     metrics.descent = cell - metrics.ascent;
-    advances.fill(0);
+    nearAdvances.fill(0);
     return;
   }
   const int upem = face->units_per_EM;
@@ -113,9 +115,9 @@ void FontInstance::ComputeMetrics(LONG height) {
   m.maxCharWidth = RoundScaled(face->max_advance_width, m.pixelSize, upem) + boldStrength;
 }
 
-bool FontInstance::LoadOutline(unsigned char ch, int loadTarget) {
+bool FontInstance::LoadOutline(char32_t ch, int loadTarget) {
   FT_Activate_Size(size);
-  const FT_UInt index = FT_Get_Char_Index(face, CodePage1252ToUnicode(ch));
+  const FT_UInt index = FT_Get_Char_Index(face, FT_ULong(ch));
   if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | loadTarget) != 0) return false;
   FT_GlyphSlot slot = face->glyph;
   if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return false;
@@ -128,21 +130,47 @@ bool FontInstance::LoadOutline(unsigned char ch, int loadTarget) {
   return true;
 }
 
-int FontInstance::LoadAdvance(unsigned char ch) {
+FontInstance* FontInstance::FallbackFor(char32_t ch) {
+  // Controls have no glyph anywhere; they keep the missing-glyph box of their own face.
+  if (!face || ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) return nullptr;
+  auto it = fallbacks.find(ch);
+  if (it != fallbacks.end()) return it->second;
+  FontInstance* fallback = nullptr;
+  if (FT_Get_Char_Index(face, FT_ULong(ch)) == 0) {
+    if (const FaceChoice* choice = LookupFallbackFace(family, wantsBold, wantsItalic, ch)) {
+      fallback = &RealizeFont(*choice, -metrics.pixelSize);
+    }
+  }
+  fallbacks.emplace(ch, fallback);
+  return fallback;
+}
+
+int FontInstance::LoadAdvance(char32_t ch) {
   int advance = 0;
-  // The aliased (fully hinted) advance serves both qualities, so that switching quality never
-  // moves text.
-  if (face && LoadOutline(ch, FT_LOAD_TARGET_MONO)) {
+  if (FontInstance* fallback = FallbackFor(ch)) {
+    advance = fallback->Advance(ch);
+  } else if (face && LoadOutline(ch, FT_LOAD_TARGET_MONO)) {
+    // The aliased (fully hinted) advance serves both qualities, so that switching quality never
+    // moves text.
     advance = int((face->glyph->advance.x + 32) >> 6) + boldStrength;
   }
-  advances[ch] = short(advance);
+  if (ch < kNearChars) {
+    nearAdvances[ch] = short(advance);
+  } else {
+    farAdvances.emplace(ch, short(advance));
+  }
   return advance;
 }
 
-std::unique_ptr<Glyph> FontInstance::Render(unsigned char ch, GlyphQuality quality) {
-  auto glyph = std::make_unique<Glyph>();
+int FontInstance::FarAdvance(char32_t ch) {
+  auto it = farAdvances.find(ch);
+  return it != farAdvances.end() ? it->second : LoadAdvance(ch);
+}
+
+Glyph FontInstance::Render(char32_t ch, GlyphQuality quality) {
+  Glyph glyph;
   const bool aliased = quality == GlyphQuality::Aliased;
-  glyph->format = aliased ? MaskFormat::Mono1 : MaskFormat::Alpha8;
+  glyph.format = aliased ? MaskFormat::Mono1 : MaskFormat::Alpha8;
   if (!face || !LoadOutline(ch, aliased ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL)) {
     return glyph;
   }
@@ -151,26 +179,40 @@ std::unique_ptr<Glyph> FontInstance::Render(unsigned char ch, GlyphQuality quali
     return glyph;
   }
   const FT_Bitmap& bitmap = slot->bitmap;
-  glyph->left = slot->bitmap_left;
-  glyph->top = slot->bitmap_top;
-  glyph->width = int(bitmap.width);
-  glyph->height = int(bitmap.rows);
+  glyph.left = slot->bitmap_left;
+  glyph.top = slot->bitmap_top;
+  glyph.width = int(bitmap.width);
+  glyph.height = int(bitmap.rows);
   const std::size_t rowBytes = std::size_t(std::abs(bitmap.pitch));
-  glyph->stride = std::ptrdiff_t(rowBytes);
-  glyph->bits.resize(rowBytes * bitmap.rows);
+  glyph.stride = std::ptrdiff_t(rowBytes);
+  glyph.bits.resize(rowBytes * bitmap.rows);
   for (unsigned row = 0; row < bitmap.rows; ++row) {
     const unsigned char* source = bitmap.pitch >= 0
                                       ? bitmap.buffer + row * rowBytes
                                       : bitmap.buffer + (bitmap.rows - 1 - row) * rowBytes;
-    std::memcpy(glyph->bits.data() + row * rowBytes, source, rowBytes);
+    std::memcpy(glyph.bits.data() + row * rowBytes, source, rowBytes);
   }
   return glyph;
 }
 
-const Glyph& FontInstance::GlyphFor(unsigned char ch, GlyphQuality quality) {
-  std::unique_ptr<Glyph>& slot = glyphs[std::size_t(quality)][ch];
-  if (!slot) slot = Render(ch, quality);
-  return *slot;
+const Glyph& FontInstance::LoadGlyph(char32_t ch, GlyphQuality quality) {
+  auto& far = farGlyphs[std::size_t(quality)];
+  if (ch >= kNearChars) {
+    auto it = far.find(ch);
+    if (it != far.end()) return *it->second;
+  }
+  const Glyph* glyph = nullptr;
+  if (FontInstance* fallback = FallbackFor(ch)) {
+    glyph = &fallback->GlyphFor(ch, quality);
+  } else {
+    glyph = &rendered.emplace_back(Render(ch, quality));
+  }
+  if (ch < kNearChars) {
+    nearGlyphs[std::size_t(quality)][ch] = glyph;
+  } else {
+    far.emplace(ch, glyph);
+  }
+  return *glyph;
 }
 
 namespace {

@@ -1,14 +1,18 @@
 #pragma once
 // A realised font: one face at one pixel size and synthesised style, with its metrics, its
-// whole-pixel advances and its rendered glyphs, all indexed by code page 1252 byte. Realised fonts
-// are cached for the life of the process (RealizeFont), so measuring a string that was measured
-// before costs one table look-up per character. Like the rest of the graphics layer, the engine
-// is used from one thread.
+// whole-pixel advances and its rendered glyphs, indexed by Unicode character. A character the
+// face lacks comes from the face fontconfig prefers for it (at the same em size, on the same
+// baseline), or is drawn as the face's missing-glyph box when no installed face has it. Realised
+// fonts are cached for the life of the process (RealizeFont), so measuring a string that was
+// measured before costs one table look-up per character. Like the rest of the graphics layer,
+// the engine is used from one thread.
 
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gdi/DeviceContext.h"
@@ -70,26 +74,38 @@ class FontInstance {
   BYTE GenericFamily() const { return genericFamily; }
 
   // Whole-pixel advance of one character; advances add up, there is no kerning.
-  int Advance(unsigned char ch) {
-    const int cached = advances[ch];
-    return cached >= 0 ? cached : LoadAdvance(ch);
-  }
-  int TextWidth(const char* text, std::size_t count) {
-    int width = 0;
-    for (std::size_t i = 0; i < count; ++i) width += Advance(static_cast<unsigned char>(text[i]));
-    return width;
+  int Advance(char32_t ch) {
+    if (ch < kNearChars) {
+      const int cached = nearAdvances[ch];
+      return cached >= 0 ? cached : LoadAdvance(ch);
+    }
+    return FarAdvance(ch);
   }
 
   // Monochrome for aliased quality, 8-bit coverage for antialiased quality.
-  const Glyph& GlyphFor(unsigned char ch, GlyphQuality quality);
+  const Glyph& GlyphFor(char32_t ch, GlyphQuality quality) {
+    if (ch < kNearChars) {
+      const Glyph* cached = nearGlyphs[std::size_t(quality)][ch];
+      if (cached) return *cached;
+    }
+    return LoadGlyph(ch, quality);
+  }
 
  private:
+  // Characters below this (Latin, Greek, Cyrillic, Hebrew, Arabic...) have table slots; the rest
+  // are looked up by hash.
+  static constexpr char32_t kNearChars = 0x800;
+
   void ComputeMetrics(LONG height);
-  int LoadAdvance(unsigned char ch);
+  int LoadAdvance(char32_t ch);
+  int FarAdvance(char32_t ch);
+  const Glyph& LoadGlyph(char32_t ch, GlyphQuality quality);
+  // The realised font of another face that has `ch` where this face has none, or nullptr.
+  FontInstance* FallbackFor(char32_t ch);
   // Loads the glyph's outline for `ch` with the given FreeType load target and applies the
   // synthesised styles; false when the glyph has no outline.
-  bool LoadOutline(unsigned char ch, int loadTarget);
-  std::unique_ptr<Glyph> Render(unsigned char ch, GlyphQuality quality);
+  bool LoadOutline(char32_t ch, int loadTarget);
+  Glyph Render(char32_t ch, GlyphQuality quality);
 
   FT_FaceRec_* face;
   FT_SizeRec_* size = nullptr;
@@ -97,10 +113,17 @@ class FontInstance {
   BYTE genericFamily = FF_DONTCARE;
   bool synthesizeBold = false;
   bool synthesizeItalic = false;
+  bool wantsBold = false;
+  bool wantsItalic = false;
   int boldStrength = 0;  // pixels added to each advance by synthesised bold
   FontMetrics metrics;
-  std::array<short, 256> advances;
-  std::array<std::array<std::unique_ptr<Glyph>, 256>, 2> glyphs;
+  std::array<short, kNearChars> nearAdvances;
+  std::unordered_map<char32_t, short> farAdvances;
+  // Glyphs point into `rendered` of this instance or of the fallback font that drew them.
+  std::array<std::array<const Glyph*, kNearChars>, 2> nearGlyphs{};
+  std::array<std::unordered_map<char32_t, const Glyph*>, 2> farGlyphs;
+  std::deque<Glyph> rendered;
+  std::unordered_map<char32_t, FontInstance*> fallbacks;  // looked up, nullptr for none
 };
 
 // The cached realised font for a face choice and a logical height (lfHeight: negative is the

@@ -1,6 +1,7 @@
 #include "platform/gdi/text/GlyphRun.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace win::gdi::text {
 namespace {
@@ -22,14 +23,14 @@ void FillRows(DeviceContext& dc, const RunPlacement& at, int left, int right, in
 
 }  // namespace
 
-GlyphRun MeasureRun(std::string_view text, FontInstance& font, int charExtra) {
+GlyphRun MeasureRun(std::u32string chars, FontInstance& font, int charExtra) {
   GlyphRun run;
-  run.text = text;
-  run.pen.resize(text.size());
+  run.chars = std::move(chars);
+  run.pen.resize(run.chars.size());
   int x = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < run.chars.size(); ++i) {
     run.pen[i] = x;
-    x += font.Advance(static_cast<unsigned char>(text[i])) + charExtra;
+    x += font.Advance(run.chars[i]) + charExtra;
   }
   run.width = x;
   return run;
@@ -43,10 +44,9 @@ void FillRunBackground(DeviceContext& dc, const RunPlacement& at, int width, int
 void DrawRunGlyphs(DeviceContext& dc, const SelectedFont& font, const GlyphRun& run,
                    const RunPlacement& at, COLORREF colour) {
   const int baseline = at.top + font.instance->Metrics().ascent;
-  for (std::size_t i = 0; i < run.text.size(); ++i) {
-    if (run.tabsExpanded && run.text[i] == '\t') continue;
-    const Glyph& glyph =
-        font.instance->GlyphFor(static_cast<unsigned char>(run.text[i]), font.quality);
+  for (std::size_t i = 0; i < run.chars.size(); ++i) {
+    if (run.tabsExpanded && run.chars[i] == '\t') continue;
+    const Glyph& glyph = font.instance->GlyphFor(run.chars[i], font.quality);
     if (glyph.Empty()) continue;
     const POINT origin{at.left + run.pen[i] + glyph.left, baseline - glyph.top};
     PaintMask(dc, origin, glyph.Mask(), colour, at.deviceClip);

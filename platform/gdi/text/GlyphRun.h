@@ -2,6 +2,7 @@
 // Drawing one line of text on a device context: glyphs at given pen positions, the opaque cell
 // behind them, and the font's underline and strike-out lines. Shared by ExtTextOut and DrawText.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,14 +12,14 @@
 namespace win::gdi::text {
 
 struct GlyphRun {
-  std::string_view text;
+  std::u32string chars;
   std::vector<int> pen;       // pen x of each character, relative to the run's left edge
   int width = 0;              // where the pen stands after the last character
   bool tabsExpanded = false;  // tabs only move the pen
 };
 
 // Pen positions from the font's advances plus the character extra.
-GlyphRun MeasureRun(std::string_view text, FontInstance& font, int charExtra);
+GlyphRun MeasureRun(std::u32string chars, FontInstance& font, int charExtra);
 
 // The run's cell: `left`, `top` in device coordinates; its height is the font's.
 struct RunPlacement {

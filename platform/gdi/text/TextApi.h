@@ -1,6 +1,8 @@
 #pragma once
-// Text output and measuring on device contexts. Strings are code page 1252 bytes; widths are
-// whole pixels that add up (no kerning), and a string's height is the font's cell height.
+// Text output and measuring on device contexts. Strings are UTF-8, a byte that is not well-formed
+// UTF-8 standing for its code page 1252 character; counts and per-character arrays are in bytes.
+// Widths are whole pixels that add up (no kerning), and a string's height is the font's cell
+// height.
 
 #include <string>
 
@@ -10,13 +12,15 @@ namespace win {
 
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int count);
 // ETO_OPAQUE fills `rect` with the background colour, ETO_CLIPPED clips the text to it; `dx`,
-// when given, holds the distance from each character's pen position to the next.
+// when given, holds a distance for each byte, and a character moves the pen by the sum of its
+// bytes' distances.
 BOOL ExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT count,
                  const INT* dx);
 
 BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int count, SIZE* size);
 BOOL GetTextExtentPointA(HDC dc, LPCSTR text, int count, SIZE* size);
-// `fit` receives how many characters fit in maxExtent; `dx` the extent after each character.
+// `fit` receives how many bytes of whole characters fit in maxExtent; `dx` the extent after
+// each byte's character.
 BOOL GetTextExtentExPointA(HDC dc, LPCSTR text, int count, int maxExtent, INT* fit, INT* dx,
                            SIZE* size);
 BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics);

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/text/Font.h"
 #include "platform/gdi/text/TextApi.h"
+#include "platform/rtl/Utf8.h"
 
 namespace win {
 
@@ -14,14 +16,19 @@ BOOL GetTextExtentExPointA(HDC handle, LPCSTR text, int count, int maxExtent, IN
   if (!dc || count < 0 || (count > 0 && !text)) return FALSE;
   const gdi::text::SelectedFont font = gdi::text::ResolveFont(*dc);
   const int extra = dc->state.textCharacterExtra;
+  const std::string_view bytes(text ? text : "", std::size_t(count));
   int width = 0;
-  int fitting = 0;
-  for (int i = 0; i < count; ++i) {
-    width += font.instance->Advance(static_cast<unsigned char>(text[i])) + extra;
-    if (dx) dx[i] = width;
-    if (width <= maxExtent && fitting == i) fitting = i + 1;
+  std::size_t fitting = 0;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const vcl::TUtf8Char c = vcl::DecodeUtf8Char(bytes, i);
+    width += font.instance->Advance(c.Code) + extra;
+    // Every byte of a character answers the extent after the whole character, and only whole
+    // characters fit.
+    if (dx) std::fill(dx + i, dx + i + c.Length, width);
+    if (width <= maxExtent && fitting == i) fitting = i + c.Length;
+    i += c.Length;
   }
-  if (fit) *fit = fitting;
+  if (fit) *fit = int(fitting);
   if (size) *size = SIZE{width, font.instance->Metrics().height};
   return TRUE;
 }

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/rtl/Utf8.h"
+
 namespace win::gdi::text {
 namespace {
 
-constexpr std::string_view kEllipsis = "...";
+constexpr std::u32string_view kEllipsis = U"...";
 
-// A character as drawn, with the source characters it came from ("&x" is one character).
+// A character as drawn, with the source bytes it came from ("&x" is one character).
 struct DisplayChar {
-  char ch;
+  char32_t ch;
   std::size_t sourceBegin;
   std::size_t sourceEnd;
   bool underlined;
@@ -49,17 +51,21 @@ Paragraph ResolvePrefixes(std::string_view text, Span span, UINT format) {
   const bool hideUnderline = (format & DT_HIDEPREFIX) != 0;
   Paragraph out;
   out.reserve(span.end - span.begin);
+  const std::string_view paragraph = text.substr(0, span.end);
   for (std::size_t i = span.begin; i < span.end;) {
     if (prefixes && text[i] == '&') {
       if (i + 1 < span.end) {
-        const char next = text[i + 1];
-        out.push_back({next, i, i + 2, next != '&' && !hideUnderline});
+        const vcl::TUtf8Char next = vcl::DecodeUtf8Char(paragraph, i + 1);
+        out.push_back({next.Code, i, i + 1 + next.Length, next.Code != '&' && !hideUnderline});
+        i += 1 + next.Length;
+      } else {
+        ++i;
       }
-      i += 2;
       continue;
     }
-    out.push_back({text[i], i, i + 1, false});
-    ++i;
+    const vcl::TUtf8Char c = vcl::DecodeUtf8Char(paragraph, i);
+    out.push_back({c.Code, i, i + c.Length, false});
+    i += c.Length;
   }
   return out;
 }
@@ -96,7 +102,7 @@ std::vector<Span> WrapParagraph(const Paragraph& p, int maxWidth, bool breakWord
         for (; i < runEnd; ++i) x = measure.Next(' ', x);
         continue;
       }
-      const int next = measure.Next(static_cast<unsigned char>(p[i].ch), x);
+      const int next = measure.Next(p[i].ch, x);
       if (next > maxWidth && i > start) {
         overflow = true;
         break;
@@ -140,7 +146,7 @@ std::size_t FittingCount(const Paragraph& p, std::size_t from, std::size_t to, i
   int x = 0;
   std::size_t count = 0;
   for (std::size_t i = from; i < to; ++i) {
-    x = measure.Next(static_cast<unsigned char>(p[i].ch), x);
+    x = measure.Next(p[i].ch, x);
     if (x > room) break;
     count = i + 1 - from;
   }
@@ -180,7 +186,7 @@ bool EllipsisInPath(LayoutLine& line, const Paragraph& p, Span span, int maxWidt
     }
   }
   if (separator == span.end || separator == span.begin) return false;
-  std::string tail;
+  std::u32string tail;
   for (std::size_t i = separator; i < span.end; ++i) tail.push_back(p[i].ch);
   const int room = maxWidth - measure.Width(kEllipsis) - measure.Width(tail);
   if (room < 0) return false;
@@ -228,12 +234,13 @@ TextLayout LayoutText(std::string_view text, UINT format, int maxWidth,
 }
 
 std::string ApplyEllipses(std::string_view text, const TextLayout& layout) {
+  constexpr std::string_view kEllipsisBytes = "...";
   std::string out;
   std::size_t copied = 0;
   for (const LayoutLine& line : layout.lines) {
     if (!line.ellipsised) continue;
     out.append(text.substr(copied, line.cutBegin - copied));
-    out.append(kEllipsis);
+    out.append(kEllipsisBytes);
     copied = line.cutEnd;
   }
   out.append(text.substr(copied));

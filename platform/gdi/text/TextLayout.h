@@ -1,6 +1,7 @@
 #pragma once
 // How DrawText arranges text: line breaks, accelerator prefixes, tab stops, word wrapping and
-// ellipses, computed without a device context. docs/text-rules.md describes the rules.
+// ellipses, computed without a device context. The source is UTF-8 and is decoded first, so no
+// rule ever cuts into a character. docs/text-rules.md describes the rules.
 
 #include <cstddef>
 #include <string>
@@ -19,22 +20,23 @@ struct LineMeasure {
   int charExtra = 0;
 
   // The pen position after `ch` drawn at `x` (x counts from the line's start).
-  int Next(unsigned char ch, int x) const {
+  int Next(char32_t ch, int x) const {
     if (ch == '\t' && tabWidth > 0) return (x / tabWidth + 1) * tabWidth;
     return x + font->Advance(ch) + charExtra;
   }
-  int Width(std::string_view text) const {
+  int Width(std::u32string_view chars) const {
     int x = 0;
-    for (char ch : text) x = Next(static_cast<unsigned char>(ch), x);
+    for (char32_t ch : chars) x = Next(ch, x);
     return x;
   }
 };
 
 struct LayoutLine {
-  std::string text;  // what is drawn: prefixes resolved, ellipsis applied
+  std::u32string text;  // what is drawn: prefixes resolved, ellipsis applied
   int width = 0;
   std::vector<std::size_t> underlined;  // indexes into text of accelerator characters
-  // With an ellipsis, the source characters [cutBegin, cutEnd) that "..." stands for.
+  // With an ellipsis, the source bytes [cutBegin, cutEnd) that "..." stands for; both are
+  // character boundaries.
   bool ellipsised = false;
   std::size_t cutBegin = 0;
   std::size_t cutEnd = 0;

@@ -4,6 +4,7 @@
 #include "platform/gdi/text/Font.h"
 #include "platform/gdi/text/GlyphRun.h"
 #include "platform/gdi/text/TextApi.h"
+#include "platform/rtl/Utf8.h"
 
 namespace win {
 namespace {
@@ -24,6 +25,18 @@ POINT AlignRun(UINT align, POINT reference, int width, const gdi::text::FontMetr
   return at;
 }
 
+// `dx` holds a distance for every byte; a character advances by the sum over its bytes.
+void PlaceByDistances(gdi::text::GlyphRun& run, std::string_view bytes, const INT* dx) {
+  int pen = 0;
+  std::size_t byte = 0;
+  for (std::size_t i = 0; i < run.chars.size(); ++i) {
+    run.pen[i] = pen;
+    const std::size_t end = byte + vcl::DecodeUtf8Char(bytes, byte).Length;
+    for (; byte < end; ++byte) pen += dx[byte];
+  }
+  run.width = pen;
+}
+
 void UpdateCurrentPosition(gdi::DeviceContext& dc, int left, int width) {
   const UINT horizontal = dc.state.textAlign & TA_CENTER;
   if (horizontal == TA_LEFT) {
@@ -42,17 +55,10 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
   const gdi::text::SelectedFont font = gdi::text::ResolveFont(*dc);
   const gdi::text::FontMetrics& m = font.instance->Metrics();
 
-  const std::string_view chars(text ? text : "", count);
+  const std::string_view bytes(text ? text : "", count);
   gdi::text::GlyphRun run =
-      gdi::text::MeasureRun(chars, *font.instance, dc->state.textCharacterExtra);
-  if (dx) {
-    int pen = 0;
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-      run.pen[i] = pen;
-      pen += dx[i];
-    }
-    run.width = pen;
-  }
+      gdi::text::MeasureRun(vcl::DecodeUtf8(bytes), *font.instance, dc->state.textCharacterExtra);
+  if (dx) PlaceByDistances(run, bytes, dx);
 
   const bool updateCP = (dc->state.textAlign & TA_UPDATECP) != 0;
   const POINT reference = updateCP ? dc->state.currentPosition : POINT{x, y};
@@ -66,7 +72,7 @@ BOOL ExtTextOutA(HDC handle, int x, int y, UINT options, const RECT* rect, LPCST
   const POINT device = gdi::LogicalToDevice(*dc, logical);
   gdi::text::RunPlacement at{device.x, device.y,
                              (options & ETO_CLIPPED) && rect ? &deviceRect : nullptr};
-  if (run.text.empty()) return TRUE;
+  if (run.chars.empty()) return TRUE;
   if (dc->state.bkMode == OPAQUE) {
     gdi::text::FillRunBackground(*dc, at, run.width, m.height, dc->state.bkColor);
   }

@@ -31,4 +31,13 @@ void RegisterBuiltinClasses() {
   controls::RegisterButtonClass();
 }
 
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* Init) {
+  if (!Init || Init->dwSize != sizeof(INITCOMMONCONTROLSEX)) return FALSE;
+  const DWORD provided = ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES | ICC_STANDARD_CLASSES;
+  if (Init->dwICC & ICC_LISTVIEW_CLASSES) controls::RegisterHeaderClass();
+  if (Init->dwICC & ICC_TAB_CLASSES) controls::RegisterTabControlClass();
+  if (Init->dwICC & ICC_STANDARD_CLASSES) controls::RegisterButtonClass();
+  return (Init->dwICC & ~provided) == 0 ? TRUE : FALSE;
+}
+
 }  // namespace win

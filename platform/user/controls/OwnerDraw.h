@@ -1,5 +1,6 @@
 #pragma once
-// Owner drawing: WM_DRAWITEM asks the parent to draw an item of a control.
+// Owner drawing: WM_DRAWITEM asks the parent to draw an item of a control, WM_MEASUREITEM for
+// its size.
 
 #include "platform/user/UserTypes.h"
 
@@ -44,6 +45,17 @@ struct DRAWITEMSTRUCT {
   ULONG_PTR itemData = 0;
 };
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+
+// WM_MEASUREITEM asks the parent for an item's size before it is first drawn.
+struct MEASUREITEMSTRUCT {
+  UINT CtlType = 0;
+  UINT CtlID = 0;
+  UINT itemID = 0;
+  UINT itemWidth = 0;
+  UINT itemHeight = 0;
+  ULONG_PTR itemData = 0;
+};
+using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
 
 // Sends WM_DRAWITEM for the item to the control's parent; answers whether the parent drew it.
 bool SendDrawItem(HWND control, DRAWITEMSTRUCT& item);

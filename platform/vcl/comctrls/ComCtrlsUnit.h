@@ -5,5 +5,7 @@
 namespace vcl {
 
 void InitComCtrlsUnit();
+// Undoes the registrations; the unit can be initialised again.
+void DoneComCtrlsUnit();
 
 }  // namespace vcl

@@ -17,5 +17,7 @@ namespace vcl {
 
 // Registers the control classes for form files and the "TCursor" idents (once).
 void InitControlsUnit();
+// Undoes the registrations; the unit can be initialised again.
+void DoneControlsUnit();
 
 }  // namespace vcl

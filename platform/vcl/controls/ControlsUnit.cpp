@@ -21,17 +21,25 @@ void RegisterCursorIdents() {
       });
 }
 
+bool gInitialized = false;
+
 }  // namespace
 
 void InitControlsUnit() {
   // The built-in window classes the controls subclass; registering them again does nothing.
   win::RegisterBuiltinClasses();
-  static bool done = false;
-  if (done) return;
-  done = true;
+  if (gInitialized) return;
+  gInitialized = true;
   InitGraphicsUnit();
   RegisterCursorIdents();
   RegisterClasses({TAction::StaticClass(), TActionList::StaticClass()});
+}
+
+void DoneControlsUnit() {
+  if (!gInitialized) return;
+  gInitialized = false;
+  UnRegisterClasses({TActionList::StaticClass(), TAction::StaticClass()});
+  UnRegisterIntegerConsts("TCursor");
 }
 
 }  // namespace vcl

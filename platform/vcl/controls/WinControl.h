@@ -64,6 +64,9 @@ class TWinControl : public TControl {
   void Realign();
   // The area AlignControls lays children out in.
   virtual void AdjustClientRect(TRect& Rect);
+  // Mirrors the children left to right (for right-to-left reading) with DoFlipChildren, and
+  // with AllLevels the windowed children's children too; nothing without children.
+  virtual void FlipChildren(bool AllLevels);
   TRect GetDisplayRect() {
     TRect r = GetClientRect();
     AdjustClientRect(r);
@@ -159,6 +162,9 @@ class TWinControl : public TControl {
 
   // ---- Layout
   virtual void AlignControls(TControl* AControl, TRect& Rect);
+  // Each child's left becomes the client width minus its right; left and right alignments
+  // swap, and so does a single left or right anchor.
+  virtual void DoFlipChildren();
   void AlignControl(TControl* AControl);
   bool IsAligning() const { return FAligning; }
 
@@ -199,6 +205,7 @@ class TWinControl : public TControl {
   virtual void CNKeyDown(TMessage& Message);
   virtual void CNKeyUp(TMessage& Message);
   virtual void CNChar(TMessage& Message);
+  virtual void CNSysChar(TMessage& Message);
   virtual void CMDialogKey(TMessage& Message);
   virtual void CMDialogChar(TMessage& Message);
   virtual void CMControlListChange(TMessage& Message);

@@ -106,7 +106,8 @@ void TWinControl::DoAlign(TAlign AAlign, TRect& Rect, TControl* AControl) {
         break;
     }
     control->SetBounds(left, top, width, height);
-    // A control that refused the size (constraints) gives the difference back.
+    // A control that took another size (constraints, or a height that follows its width) gives
+    // the difference back; one at the bottom or right edge moves back onto that edge.
     const Integer dw = width - control->GetWidth();
     const Integer dh = height - control->GetHeight();
     switch (AAlign) {
@@ -115,12 +116,15 @@ void TWinControl::DoAlign(TAlign AAlign, TRect& Rect, TControl* AControl) {
         break;
       case alBottom:
         Rect.bottom += dh;
+        if (dh != 0)
+          control->SetBounds(left, Rect.bottom, control->GetWidth(), control->GetHeight());
         break;
       case alLeft:
         Rect.left -= dw;
         break;
       case alRight:
         Rect.right += dw;
+        if (dw != 0) control->SetBounds(Rect.right, top, control->GetWidth(), control->GetHeight());
         break;
       default:
         break;
@@ -169,6 +173,41 @@ void TWinControl::ChangeScale(Integer M, Integer D) {
     throw;
   }
   EnableAlign();
+}
+
+// ---- Flipping
+
+void TWinControl::FlipChildren(bool AllLevels) {
+  if (GetControlCount() == 0) return;
+  DisableAlign();
+  try {
+    DoFlipChildren();
+    if (AllLevels)
+      for (TWinControl* child : std::vector<TWinControl*>(FWinControls)) child->FlipChildren(true);
+  } catch (...) {
+    EnableAlign();
+    throw;
+  }
+  EnableAlign();
+}
+
+void TWinControl::DoFlipChildren() {
+  const Integer width = GetClientWidth();
+  for (Integer i = 0; i < GetControlCount(); ++i) {
+    TControl* child = GetControl(i);
+    if (child->GetAlign() == alLeft)
+      child->SetAlign(alRight);
+    else if (child->GetAlign() == alRight)
+      child->SetAlign(alLeft);
+    TAnchors anchors = child->GetAnchors();
+    if (anchors.Contains(akLeft) != anchors.Contains(akRight)) {
+      const bool left = anchors.Contains(akLeft);
+      anchors.Exclude(left ? akLeft : akRight);
+      anchors.Include(left ? akRight : akLeft);
+      child->SetAnchors(anchors);
+    }
+    child->SetLeft(width - child->GetLeft() - child->GetWidth());
+  }
 }
 
 }  // namespace vcl

@@ -131,6 +131,8 @@ void TWinControl::Dispatch(TMessage& Message) {
       return CNKeyUp(Message);
     case CN_CHAR:
       return CNChar(Message);
+    case CN_SYSCHAR:
+      return CNSysChar(Message);
     case CM_DIALOGKEY:
       return CMDialogKey(Message);
     case CM_DIALOGCHAR:
@@ -224,6 +226,7 @@ void TWinControl::WMVScroll(TMessage& Message) {
 void TWinControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
   if (!CheckNewSize(AWidth, AHeight)) return;
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
+  const bool resized = AWidth != FWidth || AHeight != FHeight;
   if (FHandle) {
     // The window answers synchronously: WM_WINDOWPOSCHANGED, WM_MOVE and WM_SIZE (with
     // Realign and Resize) have all run when SetWindowPos returns.
@@ -241,6 +244,8 @@ void TWinControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer
   }
   UpdateAnchorRules();
   RequestAlign();
+  // Without a window no WM_SIZE tells the control; it hears of its new size all the same.
+  if (!FHandle && resized && !IsLoading()) Resize();
 }
 
 TRect TWinControl::GetClientRect() const {

@@ -3,7 +3,9 @@
 // The message loop sends CN_KEYDOWN (CN_CHAR...) to the focused control before dispatching the
 // key message; a non-zero answer consumes the key. The default CN_KEYDOWN hands Tab, the arrows,
 // Enter and Escape to the form as CM_DIALOGKEY unless the control wants them (CM_WANTSPECIALKEY
-// or WM_GETDLGCODE). WM_KEYDOWN then raises OnKeyDown, the form's first with KeyPreview.
+// or WM_GETDLGCODE). WM_KEYDOWN then raises OnKeyDown, the form's first with KeyPreview. A
+// character typed with Alt (CN_SYSCHAR) is the form's CM_DIALOGCHAR: the control whose caption
+// underlines it acts on it.
 #include "platform/user/Input.h"
 #include "platform/vcl/controls/DeletionGuard.h"
 #include "platform/vcl/controls/WinControl.h"
@@ -144,6 +146,12 @@ void TWinControl::CNChar(TMessage& Message) {
       return;
   }
   Message.Result = 0;
+}
+
+void TWinControl::CNSysChar(TMessage& Message) {
+  if (IsDesigning() || Message.WParam == win::WPARAM(' ')) return;
+  if (TCustomForm* form = GetParentForm(this))
+    Message.Result = form->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam);
 }
 
 void TWinControl::CMDialogKey(TMessage& Message) { Broadcast(Message); }

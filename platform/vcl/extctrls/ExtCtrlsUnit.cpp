@@ -5,12 +5,23 @@
 
 namespace vcl {
 
+namespace {
+
+bool gInitialized = false;
+
+}  // namespace
+
 void InitExtCtrlsUnit() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  if (gInitialized) return;
+  gInitialized = true;
   InitControlsUnit();
   RegisterClasses({TPanel::StaticClass()});
+}
+
+void DoneExtCtrlsUnit() {
+  if (!gInitialized) return;
+  gInitialized = false;
+  UnRegisterClasses({TPanel::StaticClass()});
 }
 
 }  // namespace vcl

@@ -4,5 +4,7 @@
 namespace vcl {
 
 void InitExtCtrlsUnit();
+// Undoes the registrations; the unit can be initialised again.
+void DoneExtCtrlsUnit();
 
 }  // namespace vcl

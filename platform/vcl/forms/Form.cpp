@@ -1,9 +1,12 @@
 #include "platform/vcl/forms/Form.h"
 
+#include <algorithm>
+
 #include "platform/classes/FormReader.h"
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/user/Input.h"
 #include "platform/user/Messages.h"
+#include "platform/user/SystemParameters.h"
 #include "platform/user/Window.h"
 #include "platform/vcl/controls/ControlConsts.h"
 #include "platform/vcl/controls/DeletionGuard.h"
@@ -52,6 +55,15 @@ void TCustomForm::ReadForm(std::string_view Text, const String& FileName) {
   ReadComponentFromText(Text, FileName, this, GetOwner());
 }
 
+void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  inherited::GetChildren(Proc, Root);
+  if (Root != this) return;
+  for (Integer i = 0; i < GetComponentCount(); ++i) {
+    TComponent* component = GetComponent(i);
+    if (!component->HasParent()) Proc(component);
+  }
+}
+
 void TCustomForm::Loaded() {
   TWinControl::Loaded();
   if (FActiveControl && !FActiveControl->CanFocus()) FActiveControl = nullptr;
@@ -91,29 +103,41 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
   Params.Style &= ~(win::WS_CHILD | win::WS_CLIPSIBLINGS);
   Params.WndParent = nullptr;
   Params.ExStyle &= ~win::WS_EX_CONTROLPARENT;
+  TBorderIcons icons = FBorderIcons;
   switch (FBorderStyle) {
     case bsNone:
       Params.Style |= win::WS_POPUP;
+      icons = {};
       break;
     case bsSingle:
-      Params.Style |= win::WS_CAPTION | win::WS_SYSMENU | win::WS_MINIMIZEBOX | win::WS_MAXIMIZEBOX;
+    case bsToolWindow:
+      Params.Style |= win::WS_CAPTION | win::WS_BORDER;
       break;
     case bsSizeable:
-      Params.Style |= win::WS_OVERLAPPEDWINDOW;
+    case bsSizeToolWin:
+      Params.Style |= win::WS_CAPTION | win::WS_THICKFRAME;
       break;
     case bsDialog:
-      Params.Style |= win::WS_POPUP | win::WS_CAPTION | win::WS_SYSMENU;
+      Params.Style |= win::WS_POPUP | win::WS_CAPTION;
       Params.ExStyle |= win::WS_EX_DLGMODALFRAME;
-      break;
-    case bsToolWindow:
-      Params.Style |= win::WS_CAPTION | win::WS_SYSMENU;
-      Params.ExStyle |= win::WS_EX_TOOLWINDOW;
-      break;
-    case bsSizeToolWin:
-      Params.Style |= win::WS_CAPTION | win::WS_SYSMENU | win::WS_THICKFRAME;
-      Params.ExStyle |= win::WS_EX_TOOLWINDOW;
+      icons = icons * TBorderIcons{biSystemMenu, biHelp};
       break;
   }
+  if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) {
+    Params.ExStyle |= win::WS_EX_TOOLWINDOW;
+    icons = icons * TBorderIcons{biSystemMenu};
+  }
+  if (icons.Contains(biSystemMenu)) Params.Style |= win::WS_SYSMENU;
+  if (icons.Contains(biMinimize)) Params.Style |= win::WS_MINIMIZEBOX;
+  if (icons.Contains(biMaximize)) Params.Style |= win::WS_MAXIMIZEBOX;
+  if (!FPositioned && (FPosition == poDefault || FPosition == poDefaultPosOnly))
+    Params.X = Params.Y = win::CW_USEDEFAULT;
+  if (SizedBySystem()) Params.Width = Params.Height = win::CW_USEDEFAULT;
+}
+
+bool TCustomForm::SizedBySystem() const {
+  return !FPositioned && (FPosition == poDefault || FPosition == poDefaultSizeOnly) &&
+         (FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin);
 }
 
 // Before the window exists the frame is unknown; the client size asked for then is applied
@@ -135,7 +159,9 @@ void TCustomForm::SetClientSize(Integer ClientWidth, Integer ClientHeight) {
 }
 
 void TCustomForm::CreateWnd() {
+  const bool sizedBySystem = SizedBySystem();
   TWinControl::CreateWnd();
+  if (sizedBySystem) FHasPendingClientSize = false;
   if (FHasPendingClientSize) {
     FHasPendingClientSize = false;
     SetClientSize(FPendingClientSize.cx, FPendingClientSize.cy);
@@ -146,6 +172,12 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
   if (Value == FBorderStyle) return;
   FBorderStyle = Value;
   RecreateWnd();
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons Value) {
+  if (Value == FBorderIcons) return;
+  FBorderIcons = Value;
+  if (HandleAllocated()) RecreateWnd();
 }
 
 void TCustomForm::SetWindowState(TWindowState Value) {
@@ -161,19 +193,34 @@ void TCustomForm::SetWindowState(TWindowState Value) {
 void TCustomForm::ApplyPosition() {
   if (FPositioned) return;
   FPositioned = true;
+  const TRect screen =
+      Rect(0, 0, win::GetSystemMetrics(win::SM_CXSCREEN), win::GetSystemMetrics(win::SM_CYSCREEN));
+  const TCustomForm* around = nullptr;
   switch (FPosition) {
     case poScreenCenter:
     case poDesktopCenter:
+      return CenterOn(screen);
     case poMainFormCenter:
-    case poOwnerFormCenter: {
-      const Integer sw = win::GetSystemMetrics(win::SM_CXSCREEN);
-      const Integer sh = win::GetSystemMetrics(win::SM_CYSCREEN);
-      SetBounds((sw - FWidth) / 2, (sh - FHeight) / 2, FWidth, FHeight);
+      around = Application ? Application->GetMainForm() : nullptr;
       break;
-    }
+    case poOwnerFormCenter:
+      around = dynamic_cast<const TCustomForm*>(GetOwner());
+      break;
     default:
-      break;
+      return;
   }
+  if (!around || around == this || !around->HandleAllocated()) return CenterOn(screen);
+  CenterOn(Bounds(around->GetLeft(), around->GetTop(), around->GetWidth(), around->GetHeight()));
+}
+
+// Centred on the area, but never above or left of the work area, so the title bar of a form
+// larger than the screen stays within reach.
+void TCustomForm::CenterOn(const TRect& Area) {
+  win::RECT work;
+  win::SystemParametersInfoA(win::SPI_GETWORKAREA, 0, &work, 0);
+  const Integer left = std::max<Integer>(work.left, Area.left + (RectWidth(Area) - FWidth) / 2);
+  const Integer top = std::max<Integer>(work.top, Area.top + (RectHeight(Area) - FHeight) / 2);
+  SetBounds(left, top, FWidth, FHeight);
 }
 
 // ---- Showing, hiding, closing
@@ -194,8 +241,10 @@ void TCustomForm::CMShowingChanged(TMessage&) {
     ApplyPosition();
     DoShow();
     if (!guard.Alive()) return;
-    win::ShowWindow(GetHandle(), win::SW_SHOWNORMAL);
-    win::SetActiveWindow(GetHandle());
+    static constexpr int kCommands[] = {win::SW_SHOWNORMAL, win::SW_SHOWMINIMIZED,
+                                        win::SW_SHOWMAXIMIZED};
+    win::ShowWindow(GetHandle(), kCommands[FWindowState]);
+    if (FWindowState != wsMinimized) win::SetActiveWindow(GetHandle());
   } else {
     DoHide();
     if (!guard.Alive()) return;
@@ -397,6 +446,25 @@ void TCustomForm::Paint() {
   if (FOnPaint) FOnPaint(this);
 }
 
+// The desktop (or ShowWindow) minimised, maximised or restored the window: WindowState follows.
+// The size the window has while it is still hidden and restored says nothing of its state.
+void TCustomForm::WMSize(TMessage& Message) {
+  if (!IsDesigning()) {
+    switch (Message.WParam) {
+      case win::SIZE_MINIMIZED:
+        FWindowState = wsMinimized;
+        break;
+      case win::SIZE_MAXIMIZED:
+        FWindowState = wsMaximized;
+        break;
+      default:
+        if (win::IsWindowVisible(GetHandle())) FWindowState = wsNormal;
+        break;
+    }
+  }
+  TWinControl::WMSize(Message);
+}
+
 void TCustomForm::WMPaint(TMessage& Message) {
   FControlState.Include(csCustomPaint);
   TWinControl::WMPaint(Message);
@@ -421,6 +489,7 @@ void TCustomForm::Dispatch(TMessage& Message) {
 ZU_PUBLISHED_BEGIN(TForm)
   ZU_PROPERTY(Int, ClientWidth);
   ZU_PROPERTY(Int, ClientHeight);
+  ZU_PROPERTY(Set, BorderIcons).Default(TBorderIcons{biSystemMenu, biMinimize, biMaximize});
   ZU_PROPERTY(Enum, BorderStyle).Default(bsSizeable);
   ZU_PROPERTY(Str, Caption);
   ZU_PROPERTY(Color, Color).Default(clBtnFace);

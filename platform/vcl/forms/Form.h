@@ -31,6 +31,10 @@ enum TPosition {
 ZU_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
         poDesktopCenter, poMainFormCenter, poOwnerFormCenter)
 
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+ZU_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
+using TBorderIcons = TSet<TBorderIcon>;
+
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 ZU_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
 
@@ -84,6 +88,9 @@ class TCustomForm : public TWinControl {
   void SetVisible(bool Value) override;
   void SetFocus() override;
   bool CanFocus() const override;
+  // As the root of a form file, also the components the form owns that have no parent
+  // (styles, image lists), after its controls.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
   TWinControl* GetActiveControl() const { return FActiveControl; }
   // Raises EInvalidOperation "Cannot focus a disabled or invisible window" for a control of
@@ -97,10 +104,18 @@ class TCustomForm : public TWinControl {
   bool GetActive() const { return FActive; }
 
   TCanvas* GetCanvas() const { return FCanvas; }
+  // With Position poDefault or poDefaultPosOnly the window system chooses the place (a cascade
+  // from the work area's top left), with poDefault or poDefaultSizeOnly also the size of a
+  // sizeable form; the centring positions centre the form on the screen, the main form or the
+  // owning form when it is shown first.
   TPosition GetPosition() const { return FPosition; }
   void SetPosition(TPosition Value) { FPosition = Value; }
   TFormBorderStyle GetBorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TFormBorderStyle Value);
+  // The buttons of the title bar. A dialog offers at most its system menu and help, a tool
+  // window its system menu; a borderless form none.
+  TBorderIcons GetBorderIcons() const { return FBorderIcons; }
+  void SetBorderIcons(TBorderIcons Value);
   bool GetKeyPreview() const { return FKeyPreview; }
   void SetKeyPreview(bool Value) { FKeyPreview = Value; }
   TModalResult GetModalResult() const { return FModalResult; }
@@ -113,6 +128,7 @@ class TCustomForm : public TWinControl {
   void SetTextHeight(Integer Value) { FTextHeight = Value; }
   bool GetOldCreateOrder() const { return FOldCreateOrder; }
   void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
+
 
   IDesignerHook* GetDesigner() const { return FDesigner; }
   void SetDesigner(IDesignerHook* Value) { FDesigner = Value; }
@@ -143,6 +159,7 @@ class TCustomForm : public TWinControl {
   TComponent* GetChildOwner() override { return this; }
 
   void WMPaint(TMessage& Message) override;
+  void WMSize(TMessage& Message) override;
   void CMShowingChanged(TMessage& Message) override;
   void CMDialogKey(TMessage& Message) override;
   virtual void WMActivate(TMessage& Message);
@@ -153,6 +170,8 @@ class TCustomForm : public TWinControl {
   void SetActive(bool Value);
   void SetWindowFocus();
   void ApplyPosition();
+  void CenterOn(const TRect& Area);
+  bool SizedBySystem() const;
 
   TWinControl* FActiveControl = nullptr;
   TWinControl* FFocusedControl = nullptr;
@@ -160,6 +179,7 @@ class TCustomForm : public TWinControl {
   IDesignerHook* FDesigner = nullptr;
   TPosition FPosition = poDesigned;
   TFormBorderStyle FBorderStyle = bsSizeable;
+  TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
   TWindowState FWindowState = wsNormal;
   TModalResult FModalResult = mrNone;
   Integer FPixelsPerInch = 96;

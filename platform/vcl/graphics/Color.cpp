@@ -109,7 +109,7 @@ TColor StringToColor(std::string_view S) {
 String ColorToString(TColor Color) {
   String ident;
   if (ColorToIdent(Color, ident)) return ident;
-  return "$" + IntToHex(Color, 8);
+  return String("$").append(IntToHex(Color, 8));
 }
 
 void RegisterColorIdents() {

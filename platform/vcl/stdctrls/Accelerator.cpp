@@ -1,18 +1,19 @@
 #include "platform/vcl/stdctrls/Accelerator.h"
 
-#include <cctype>
+#include "platform/rtl/CaseMapping.h"
+#include "platform/rtl/Utf8.h"
 
 namespace vcl {
 
 bool IsAccel(Word Key, const String& Caption) {
   for (std::size_t i = 0; i + 1 < Caption.size(); ++i) {
     if (Caption[i] != '&') continue;
-    const unsigned char next = static_cast<unsigned char>(Caption[i + 1]);
-    if (next == '&') {
+    const TUtf8Char next = DecodeUtf8Char(Caption, i + 1);
+    if (next.Code == '&') {
       ++i;
       continue;
     }
-    return Key < 256 && std::toupper(next) == std::toupper(int(Key));
+    return FoldCase(next.Code) == FoldCase(Key);
   }
   return false;
 }

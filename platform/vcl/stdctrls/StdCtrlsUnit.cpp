@@ -8,14 +8,25 @@
 
 namespace vcl {
 
+namespace {
+
+bool gInitialized = false;
+
+}  // namespace
+
 void InitStdCtrlsUnit() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  if (gInitialized) return;
+  gInitialized = true;
   InitControlsUnit();
   // The system window classes the controls wrap.
   win::RegisterBuiltinClasses();
   RegisterClasses({TLabel::StaticClass(), TButton::StaticClass(), TSpeedButton::StaticClass()});
+}
+
+void DoneStdCtrlsUnit() {
+  if (!gInitialized) return;
+  gInitialized = false;
+  UnRegisterClasses({TLabel::StaticClass(), TButton::StaticClass(), TSpeedButton::StaticClass()});
 }
 
 }  // namespace vcl

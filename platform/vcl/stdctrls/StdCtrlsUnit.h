@@ -5,5 +5,7 @@
 namespace vcl {
 
 void InitStdCtrlsUnit();
+// Undoes the registrations; the unit can be initialised again.
+void DoneStdCtrlsUnit();
 
 }  // namespace vcl

@@ -134,20 +134,55 @@ TEST(CpuInfoTest, NTPlatformTest) {
   EXPECT_TRUE(IsNTPlatform());  // the runtime is of the NT family
 }
 
+// What the library records matches what the compiler's own run-time support reads from this
+// processor.
 TEST(CpuInfoTest, InitializationRecordsThisMachine) {
   InitializeZuUtils();
   EXPECT_TRUE(NTPresent());
-  EXPECT_EQ(CPUFlags, DetectCPUFlags(ProcessorCPUID()));
 #if defined(__x86_64__)
-  // Every x86-64 processor has CPUID, a family above 5, MMX and SSE2.
-  EXPECT_TRUE(CPUFlags.Contains(pcfSSE2));
-  EXPECT_TRUE(CPUFlags.Contains(pcfMMX));
-  EXPECT_TRUE(MMXCPU());
-  EXPECT_EQ(GetCPUVendor().size(), 12u);
+  __builtin_cpu_init();
+  // Every x86-64 processor has CPUID and a family above 5.
+  EXPECT_TRUE(CPUFlags.Contains(pcfPentium));
+  EXPECT_EQ(CPUFlags.Contains(pcfMMX), __builtin_cpu_supports("mmx") != 0);
+  EXPECT_EQ(CPUFlags.Contains(pcfSSE), __builtin_cpu_supports("sse") != 0);
+  EXPECT_EQ(CPUFlags.Contains(pcfSSE2), __builtin_cpu_supports("sse2") != 0);
+  EXPECT_EQ(MMXCPU(), __builtin_cpu_supports("mmx") != 0);
+  if (__builtin_cpu_is("amd")) {
+    EXPECT_EQ(GetCPUVendor(), "AuthenticAMD");
+    EXPECT_EQ(GetCPUName().rfind("AMD", 0), 0u) << GetCPUName();
+  } else if (__builtin_cpu_is("intel")) {
+    EXPECT_EQ(GetCPUVendor(), "GenuineIntel");
+  } else {
+    EXPECT_EQ(GetCPUVendor().size(), 12u);
+  }
 #else
   EXPECT_TRUE(CPUFlags.Empty());
   EXPECT_EQ(GetCPUName(), "?");
 #endif
 }
 
+// A stand-in processor and system reach every branch that tests a feature: the detected flags,
+// the system family and the per-call answers all follow them, and the machine's come back.
+TEST(CpuInfoTest, FeatureSourcesCanBeStoodIn) {
+  const TFakeCPU none = TFakeCPU::WithoutCPUID();
+  UseFeatureSources(none, ReportWin9x);
+  EXPECT_TRUE(CPUFlags.Empty());
+  EXPECT_FALSE(NTPresent());
+  EXPECT_FALSE(MMXCPU());
+  EXPECT_EQ(GetCPUName(), "?");
+
+  const TFakeCPU pentium = TFakeCPU::Make("GenuineIntel", 0x543, kMMX);
+  UseFeatureSources(pentium, ReportNT);
+  EXPECT_EQ(CPUFlags, (TZuCPUFlags{pcfPentium, pcfMMX}));
+  EXPECT_TRUE(NTPresent());
+  EXPECT_TRUE(MMXCPU());
+  EXPECT_EQ(GetCPUVendor(), "GenuineIntel");
+
+  UseMachineFeatures();
+  EXPECT_EQ(&CurrentCPUID(), &ProcessorCPUID());
+  EXPECT_EQ(CPUFlags, DetectCPUFlags(ProcessorCPUID()));
+  EXPECT_TRUE(NTPresent());
+}
+
 }  // namespace
+

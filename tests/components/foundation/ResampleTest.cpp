@@ -153,6 +153,22 @@ TEST(ResampleTest, MatchesTheReferenceByteForByte) {
   }
 }
 
+// Sources beyond the caches are reduced piece by piece while the next band is asked for; widths
+// that are no multiple of a piece, in place and apart, still give the reference's bytes.
+TEST(ResampleTest, PicturesFromMemoryMatchTheReference) {
+  std::mt19937 random(20240612);
+  const TRun runs[] = {
+      {2, 261, 1030, true, TPlacement::InPlace, TData::Random},
+      {4, 131, 520, false, TPlacement::Separate, TData::Random},
+  };
+  for (const TRun& run : runs) {
+    for (const TNamedResampler& resampler : Resamplers(run.Scale)) {
+      const std::ptrdiff_t at = CompareWithReference(run, resampler.Resample, random);
+      EXPECT_LT(at, 0) << run.Describe(resampler.Name) << ": first difference at byte " << at;
+    }
+  }
+}
+
 TEST(ResampleTest, BlockExamples) {
   struct Case {
     const char* Name;

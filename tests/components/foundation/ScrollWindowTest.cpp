@@ -5,6 +5,8 @@
 #include "platform/classes/FormReader.h"
 #include "platform/classes/FormWriter.h"
 #include "platform/gdi/Draw.h"
+#include "platform/gdi/ObjectApi.h"
+#include "platform/gdi/RegionApi.h"
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/user/Painting.h"
 #include "platform/user/ScrollBar.h"
@@ -175,25 +177,75 @@ TEST_F(ScrollWindowTest, SmoothStepsAreTenMillisecondsApartAndPaintedEach) {
   EXPECT_FALSE(Vert()->IsIncrementStored());
 }
 
+// In both directions: the children move by the change of position either way, the pixels only
+// with ScrollWindowContents.
 TEST_F(ScrollWindowTest, PixelsScrollOnlyWithScrollWindowContents) {
-  for (bool contents : {true, false}) {
-    SCOPED_TRACE(contents ? "ScrollWindowContents" : "no ScrollWindowContents");
-    Scroller->SetScrollWindowContents(contents);
-    Vert()->SetRange(600);
-    Vert()->SetPosition(0);
-    vcl::TControl* child = AddChild(150, 260, 20, 20);
-    Pump();
-    const win::HWND window = Scroller->GetHandle();
-    const win::HDC dc = win::GetDC(window);
-    const win::COLORREF marker = win::RGB(255, 0, 0);
-    win::SetPixel(dc, 10, 120, marker);
-    Vert()->SetPosition(50);
-    EXPECT_EQ(child->GetTop(), 210) << "children move either way";
-    EXPECT_EQ(win::GetPixel(dc, 10, 70) == marker, contents);
-    EXPECT_EQ(win::GetPixel(dc, 10, 120) == marker, !contents);
-    win::ReleaseDC(window, dc);
-    child->Free();
+  for (bool vertical : {true, false}) {
+    for (bool contents : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << (vertical ? "vertical, " : "horizontal, ")
+                                        << (contents ? "ScrollWindowContents" : "no contents"));
+      Scroller->SetScrollWindowContents(contents);
+      TZuControlScrollBar* bar = vertical ? Vert() : Horz();
+      bar->SetRange(600);
+      bar->SetPosition(0);
+      vcl::TControl* child = vertical ? AddChild(150, 260, 20, 20) : AddChild(260, 150, 20, 20);
+      const win::HWND window = Scroller->GetHandle();
+      // The scroller paints nothing of its own at a new position: start from a clean picture.
+      win::InvalidateRect(window, nullptr, win::TRUE);
+      Pump();
+      const win::HDC dc = win::GetDC(window);
+      const win::COLORREF marker = win::RGB(255, 0, 0);
+      const auto at = [vertical](int along) {
+        return vertical ? win::POINT{10, along} : win::POINT{along, 10};
+      };
+      win::SetPixel(dc, at(120).x, at(120).y, marker);
+      bar->SetPosition(50);
+      EXPECT_EQ(vertical ? child->GetTop() : child->GetLeft(), 210) << "children move either way";
+      EXPECT_EQ(vertical ? child->GetLeft() : child->GetTop(), 150);
+      EXPECT_EQ(win::GetPixel(dc, at(70).x, at(70).y) == marker, contents);
+      EXPECT_EQ(win::GetPixel(dc, at(120).x, at(120).y) == marker, !contents);
+      win::ReleaseDC(window, dc);
+      child->Free();
+      bar->SetPosition(0);
+      bar->SetRange(0);
+    }
   }
+}
+
+// What of the client area waits to be painted.
+std::vector<win::RECT> ClientUpdate(win::HWND window) {
+  win::HRGN region = win::CreateRectRgn(0, 0, 0, 0);
+  win::GetUpdateRgn(window, region, win::FALSE);
+  std::vector<win::RECT> rects = win::gdi::FindRegion(region)->Rects();
+  win::DeleteObject(region);
+  return rects;
+}
+
+TEST_F(ScrollWindowTest, AScrollMovesThePixelsAndRepaintsOnlyTheUncoveredStrip) {
+  Vert()->SetRange(600);
+  Pump();
+  const win::HWND window = Scroller->GetHandle();
+  win::RECT client;
+  win::GetClientRect(window, &client);
+  const win::HDC dc = win::GetDC(window);
+  const win::COLORREF marker = win::RGB(255, 0, 0);
+  win::SetPixel(dc, 10, 120, marker);
+  Scroller->Paints.clear();
+
+  Vert()->SetPosition(50);
+  EXPECT_EQ(win::GetPixel(dc, 10, 70), marker);
+  EXPECT_EQ(ClientUpdate(window),
+            (std::vector<win::RECT>{{0, client.bottom - 50, client.right, client.bottom}}));
+  Pump();
+  EXPECT_EQ(Scroller->Paints.size(), 1u);
+  EXPECT_EQ(win::GetPixel(dc, 10, 70), marker) << "the moved pixels are not painted over";
+
+  // A new range only redraws the bar.
+  Vert()->SetRange(700);
+  EXPECT_TRUE(ClientUpdate(window).empty());
+  Pump();
+  EXPECT_EQ(Scroller->Paints.size(), 1u);
+  win::ReleaseDC(window, dc);
 }
 
 TEST_F(ScrollWindowTest, TheAutomaticRangeFollowsTheChildren) {
@@ -227,28 +279,38 @@ TEST_F(ScrollWindowTest, TheAutomaticRangeFollowsTheChildren) {
   EXPECT_EQ(Vert()->GetRange(), Vert()->GetPosition() + bottomMost->GetTop() + 50 + 40 + 5);
 }
 
+// Along either bar: the distances run down the vertical one and to the right along the
+// horizontal one.
 TEST_F(ScrollWindowTest, ScrollInViewBringsTheControlAndItsMarginIntoView) {
-  Vert()->SetRange(1000);
-  Vert()->SetMargin(5);
   struct Case {
     int StartPosition;
-    int ChildTop;  // in the virtual area
-    int ChildHeight;
+    int ChildStart;  // top or left, in the virtual area
+    int ChildLength;
     int Expected;
   } cases[] = {
-      {0, 350, 30, 185},   // below: its bottom plus margin at the view's bottom
-      {300, 100, 30, 95},  // above: its top minus margin at the view's top
+      {0, 350, 30, 185},   // past the far edge: its end plus margin at the view's far edge
+      {300, 100, 30, 95},  // before the near edge: its start minus margin at the near edge
       {0, 50, 30, 0},      // already in view
-      {0, 400, 300, 395},  // taller than the view: its top comes first
+      {0, 400, 300, 395},  // longer than the view: its start comes first
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "child at " << c.ChildTop);
-    Vert()->SetPosition(c.StartPosition);
-    vcl::TControl* child = AddChild(10, c.ChildTop - c.StartPosition, 20, c.ChildHeight);
-    Scroller->ScrollInView(child);
-    EXPECT_EQ(Vert()->GetPosition(), c.Expected);
-    EXPECT_EQ(child->GetTop(), c.ChildTop - c.Expected);
-    child->Free();
+  for (bool vertical : {true, false}) {
+    TZuControlScrollBar* bar = vertical ? Vert() : Horz();
+    bar->SetRange(1000);
+    bar->SetMargin(5);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message()
+                   << (vertical ? "vertical" : "horizontal") << ", child at " << c.ChildStart);
+      bar->SetPosition(c.StartPosition);
+      const int start = c.ChildStart - c.StartPosition;
+      vcl::TControl* child = vertical ? AddChild(10, start, 20, c.ChildLength)
+                                      : AddChild(start, 10, c.ChildLength, 20);
+      Scroller->ScrollInView(child);
+      EXPECT_EQ(bar->GetPosition(), c.Expected);
+      EXPECT_EQ(vertical ? child->GetTop() : child->GetLeft(), c.ChildStart - c.Expected);
+      child->Free();
+    }
+    bar->SetPosition(0);
+    bar->SetRange(0);
   }
 }
 

@@ -142,5 +142,25 @@ TEST_F(MarkupLinkTest, LinkModeHitsTheIndentLeftOfTheText) {
   EXPECT_EQ(FLog, expected);
 }
 
+// A blank dropped where a wrapped link's line ends is still part of the link: its text, its end
+// and the pressed look cover the whole link on every line.
+TEST_F(MarkupLinkTest, AWrappedLinkKeepsTheBlanksDroppedAtItsLineEnds) {
+  TTestLabel* label = PlaceInk("x <a href=\"h\">aaa x aaa c</a>", Measure("x aaa x").cx, 60);
+  label->SetTransparent(true);
+  label->SetWordWrap(true);
+  Shot(label);
+  ASSERT_EQ(label->GetLinkList().GetCount(), 1);
+  const zu::TLink* link = label->GetLinkList().GetItem(0);
+  ASSERT_EQ(link->GetItemCount(), 2);
+  EXPECT_EQ(link->Start, 3);
+  EXPECT_EQ(link->End, 14);
+  EXPECT_EQ(link->GetText(), "aaa x aaa c");
+  const TRect second = link->GetItem(1)->Rect;
+  Press(label, (second.left + second.right) / 2, (second.top + second.bottom) / 2);
+  const LabelShot pressed = Shot(label);
+  EXPECT_TRUE(pressed.Has(clPurple));
+  EXPECT_FALSE(pressed.Has(clNavy));
+}
+
 }  // namespace
 }  // namespace zutest

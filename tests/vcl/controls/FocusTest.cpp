@@ -39,6 +39,13 @@ TEST_F(FocusTest, TabAndShiftTabFollowTheTabOrderAndWrap) {
   EXPECT_EQ(Screen->GetActiveControl(), edits[1]);
 }
 
+TEST_F(FocusTest, WithNoFocusedControlTabGoesToTheFirstInTabOrder) {
+  ASSERT_EQ(form->GetActiveControl(), nullptr);
+  Key(win::VK_TAB);
+  EXPECT_TRUE(edits[2]->Focused());
+  EXPECT_EQ(form->GetActiveControl(), edits[2]);
+}
+
 TEST_F(FocusTest, TabSkipsControlsThatCannotTakeTheFocus) {
   edits[0]->SetEnabled(false);
   edits[1]->SetTabStop(false);

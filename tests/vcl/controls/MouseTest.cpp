@@ -33,8 +33,10 @@ TEST_F(MouseTestWithControls, APressAndReleaseInsideClicksOnceAndReleaseOutsideN
     ClickAt(ScreenOf(control, TPoint{5, 5}));
     EXPECT_EQ(clicks, 1) << control->ClassName();
 
-    Press(ScreenOf(control, TPoint{5, 5}));
-    Release(ScreenOf(control, TPoint{5, 60}));
+    // Past the double-click time and elsewhere, so that this press is a press of its own.
+    Advance(2000);
+    Press(ScreenOf(control, TPoint{8, 7}));
+    Release(ScreenOf(control, TPoint{8, 60}));
     EXPECT_EQ(clicks, 1) << control->ClassName();
     EXPECT_FALSE(control->GetMouseCapture());
   }

@@ -1,3 +1,5 @@
+#include "platform/classes/FormWriter.h"
+#include "platform/vcl/graphics/ImgList.h"
 #include "vcl/controls/ControlTestSupport.h"
 
 namespace vcltest {
@@ -35,6 +37,40 @@ constexpr const char* kFormText = R"(object Form1: TForm
 end
 )";
 
+TEST_F(FormFileTest, ComponentsWithoutAParentAreWrittenAfterTheControls) {
+  constexpr const char* text = R"(object Form1: TForm
+  Left = 0
+  Top = 0
+  Width = 240
+  Height = 120
+  ClientWidth = 240
+  ClientHeight = 120
+  Font.Charset = DEFAULT_CHARSET
+  Font.Color = clWindowText
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  Font.Style = []
+  PixelsPerInch = 96
+  TextHeight = 13
+  object Outer: TTestWinControl
+    Left = 5
+    Top = 6
+    Width = 100
+    Height = 80
+    Color = clBtnFace
+  end
+  object Images: TImageList
+    Height = 24
+    Width = 24
+  end
+end
+)";
+  TComponent* form = ReadComponentFromText(text, "Form1.dfm", nullptr, Application);
+  ASSERT_NE(dynamic_cast<TImageList*>(form->FindComponent("Images")), nullptr);
+  EXPECT_EQ(WriteComponentToText(form), text);
+  form->Free();
+}
+
 TEST_F(FormFileTest, APlainFormIsReadWithItsNestedChildren) {
   auto* form =
       dynamic_cast<TForm*>(ReadComponentFromText(kFormText, "Form1.dfm", nullptr, Application));
@@ -60,6 +96,30 @@ TEST_F(FormFileTest, APlainFormIsReadWithItsNestedChildren) {
   EXPECT_EQ(form->GetClientHeight(), 120);
   EXPECT_TRUE(inner->HandleAllocated());
   EXPECT_EQ(Screen->GetFormCount(), 1);
+}
+
+TEST_F(FormFileTest, ComponentsWithoutAParentFollowTheControlsWhateverTheirReadOrder) {
+  auto* form =
+      dynamic_cast<TForm*>(ReadComponentFromText("object Form1: TForm\n"
+                                                 "  object Images: TImageList\n"
+                                                 "    Height = 24\n"
+                                                 "  end\n"
+                                                 "  object Outer: TTestWinControl\n"
+                                                 "  end\n"
+                                                 "end\n",
+                                                 "Form1.dfm", nullptr, Application));
+  ASSERT_NE(form, nullptr);
+  const String written = WriteComponentToText(form);
+  const std::size_t outer = written.find("  object Outer: TTestWinControl\n");
+  const std::size_t images = written.find("  object Images: TImageList\n    Height = 24\n");
+  ASSERT_NE(outer, String::npos) << written;
+  ASSERT_NE(images, String::npos) << written;
+  EXPECT_LT(outer, images);
+  // A component some other component owns is that one's to write.
+  auto* inner = new TImageList(form->FindComponent("Images"));
+  inner->SetName("Inner");
+  EXPECT_EQ(WriteComponentToText(form), written);
+  form->Free();
 }
 
 class TForm1 : public TForm {

@@ -1,0 +1,20 @@
+# Script mode: writes the C++ block of README.md's "A program of your own" to ZU_OUTPUT, so that
+# the program the README shows is the program that is built and tested.
+file(READ ${ZU_README} readme)
+string(FIND "${readme}" "## A program of your own" section)
+if(section EQUAL -1)
+  message(FATAL_ERROR "README.md has no section 'A program of your own'")
+endif()
+string(SUBSTRING "${readme}" ${section} -1 readme)
+string(FIND "${readme}" "```cpp\n" start)
+if(start EQUAL -1)
+  message(FATAL_ERROR "the section 'A program of your own' holds no C++ block")
+endif()
+math(EXPR start "${start} + 7")
+string(SUBSTRING "${readme}" ${start} -1 readme)
+string(FIND "${readme}" "```" end)
+string(SUBSTRING "${readme}" 0 ${end} program)
+file(WRITE ${ZU_OUTPUT}.new "${program}")
+# Rewritten only when it changed, so that an edit elsewhere in the README rebuilds nothing.
+file(COPY_FILE ${ZU_OUTPUT}.new ${ZU_OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${ZU_OUTPUT}.new)
