@@ -185,6 +185,18 @@ const FormCase kFormCases[] = {
        return Form(labels);
      },
      nullptr},
+    {"LongMarkupCaptionWrappedSmoothedAndShadowed",
+     [] {
+       std::string caption;
+       while (caption.size() < 300000) {
+         caption += "'<b>bold</b> <i>it</i> <font color=#ff0000>red</font> <a href=x>link</a> ' + ";
+       }
+       return Form(Object("Label1", "TZuLabel",
+                          "AutoSize = True\nWordWrap = True\nQuality = smMMXSmoothing4x\n"
+                          "Shadow = True\nCaption = " +
+                              caption + "''\n"));
+     },
+     nullptr},
     {"AMegabyteOfProperties",
      [] {
        std::string tags;
