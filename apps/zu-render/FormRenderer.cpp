@@ -138,6 +138,8 @@ RenderResult FormRenderer::Render(std::string_view text, const std::string& form
 
   result.Png = FBackend.EncodePng(form->GetHandle());
   if (result.Png.empty()) {
+    const win::backend::WindowPicture* picture = FBackend.Picture(form->GetHandle());
+    if (picture && !picture->refusal.empty()) throw RenderError(picture->refusal);
     throw RenderError("the form's client area is empty (" + std::to_string(form->GetClientWidth()) +
                       " x " + std::to_string(form->GetClientHeight()) + " pixels)");
   }

@@ -50,8 +50,11 @@ class SurfaceBuffer {
   static SurfaceBuffer TryAllocate(std::size_t bytes, std::string_view what);
 
   // Grows or shrinks to `bytes`, keeping what fits; new bytes are zero. Raises as the
-  // constructor does and then leaves the buffer as it was.
+  // constructor does and then leaves the buffer as it was. Only the growth counts against the
+  // budget: large buffers are moved by the system, not copied.
   void Resize(std::size_t bytes, std::string_view what);
+  // The same, answering false (with the refusal kept for LastSurfaceRefusal) instead of raising.
+  bool TryResize(std::size_t bytes, std::string_view what);
 
   std::uint8_t* data() { return FData; }
   const std::uint8_t* data() const { return FData; }

@@ -218,6 +218,10 @@ const FormCase kFormCases[] = {
                    std::string(14000000, 'y') + "'\n");
      },
      "the form file is over the limit of 33554432 bytes"},
+    // The window's surface fits the picture memory, the backend's picture of it no longer.
+    {"FormWhosePictureDoesNotFitBesideItsWindow",
+     [] { return "object Form1: TForm\n  ClientWidth = 6000\n  ClientHeight = 6000\nend\n"; },
+     "window picture needs"},
     {"FormOf40000Squared",
      [] { return "object Form1: TForm\n  ClientWidth = 40000\n  ClientHeight = 40000\nend\n"; },
      "40000"},
