@@ -11,11 +11,9 @@
 #include <map>
 #include <string>
 
-#include "platform/backend/headless/HeadlessBackend.h"
+#include "bench/BenchStage.h"
 #include "platform/classes/FormReader.h"
-#include "platform/user/Backend.h"
 #include "platform/vcl/forms/Forms.h"
-#include "src/package/ZuPackage10.h"
 
 namespace {
 
@@ -24,21 +22,10 @@ std::string LabelForm(int count) {
   for (int i = 0; i < count; ++i) {
     const std::string n = std::to_string(i);
     text += "  object Label" + n + ": TLabel\n    Left = " + std::to_string(i % 100) +
-            "\n    Top = " + std::to_string(i % 50) + "\n    Caption = 'Label " + n +
-            "'\n  end\n";
+            "\n    Top = " + std::to_string(i % 50) + "\n    Caption = 'Label " + n + "'\n  end\n";
   }
   return text + "end\n";
 }
-
-// The framework on a headless backend, for as long as the benchmarks run.
-struct TFramework {
-  TFramework() {
-    win::backend::Install(&Backend);
-    zu::InitializePackage();
-    vcl::InitFormsUnit();
-  }
-  win::backend::HeadlessBackend Backend;
-};
 
 std::map<std::int64_t, double>& SecondsPerLoad() {
   static std::map<std::int64_t, double> seconds;
@@ -46,7 +33,9 @@ std::map<std::int64_t, double>& SecondsPerLoad() {
 }
 
 void BM_LoadLabelForm(benchmark::State& state) {
-  static TFramework framework;
+  // The framework of the other benchmarks' stage: a second backend and forms unit would pull
+  // the windows from under the stage's controls.
+  zu::bench::StageForm();
   const std::string text = LabelForm(int(state.range(0)));
   double seconds = 0;
   for (auto _ : state) {
