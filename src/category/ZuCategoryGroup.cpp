@@ -1,8 +1,10 @@
 #include "src/category/ZuCategoryGroup.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Rect.h"
 #include "platform/user/WindowStyles.h"
 #include "platform/vcl/stdctrls/ControlPublishing.h"
@@ -112,8 +114,10 @@ TZuCategoryGroupItem* TZuCustomCategoryGroup::GetCategoryAtXY(Integer X, Integer
 }
 
 void TZuCustomCategoryGroup::CalcScrollbarRange() {
-  GetVertScrollBar()->SetRange(FCategories->GetCount() * (FCategoryHeight + FCategorySpacing) +
-                               2 * FCategorySpacing);
+  const std::int64_t range =
+      std::int64_t(FCategories->GetCount()) * (std::int64_t(FCategoryHeight) + FCategorySpacing) +
+      2 * std::int64_t(FCategorySpacing);
+  GetVertScrollBar()->SetRange(vcl::ClampToInteger(range));
 }
 
 void TZuCustomCategoryGroup::ScrollVertically(Integer Delta) {

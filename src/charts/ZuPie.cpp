@@ -1,6 +1,7 @@
 #include "src/charts/ZuPie.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/gdi/ObjectApi.h"
 #include "platform/rtl/Math.h"
@@ -63,12 +64,12 @@ void TZuCustomPie::InitAndRepaint() {
 
 void TZuCustomPie::Loaded() {
   inherited::Loaded();
-  if (GetWidth() * GetHeight() > 0) InitAndRepaint();
+  if (std::int64_t(GetWidth()) * GetHeight() > 0) InitAndRepaint();
 }
 
 void TZuCustomPie::Resize() {
   inherited::Resize();
-  if (GetWidth() * GetHeight() > 0) InitAndRepaint();
+  if (std::int64_t(GetWidth()) * GetHeight() > 0) InitAndRepaint();
 }
 
 void TZuCustomPie::CMColorChanged(vcl::TMessage& Message) {
