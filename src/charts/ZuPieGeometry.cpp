@@ -108,7 +108,21 @@ void TZuCustomPie::InitPieData(const TRect& Rect, Integer Scale) {
   const Double shadowDistance = FPieShadow->GetDistance() * Scale;
   const Double shadowY = std::sin(shadowAngle) * shadowDistance;
   const Double shadowX = std::cos(shadowAngle) * 2 * shadowDistance;
-  Integer r = startRadius();
+  // Radii above these bounds can neither fit nor make the legend give way, so the search starts
+  // below them instead of stepping down from a huge control's size one pixel at a time.
+  auto firstCandidate = [&](Integer From) {
+    const Double width = Double(pieRect.right) - pieRect.left;
+    const Double height = Double(pieRect.bottom) - pieRect.top;
+    Double bound = (width - std::fabs(shadowX) - 2.0 * border) / 2;
+    const Double sinZ = std::sin(z);
+    if (sinZ > 0)
+      bound = std::min(bound, (height - std::fabs(shadowY) - 2.0 * border - g.PieDepth) / (2 * sinZ));
+    if (FShowLegend && g.LegendFits)
+      bound = std::max({bound, Scale * Double(legend.bottom) / 2, 8.0 * Scale});
+    if (!(bound + 2 < Double(From))) return From;
+    return Integer(std::max<Double>(bound, 2)) + 2;
+  };
+  Integer r = firstCandidate(startRadius());
   bool fits = false;
   do {
     --r;
@@ -124,7 +138,7 @@ void TZuCustomPie::InitPieData(const TRect& Rect, Integer Scale) {
       if (givesWay) {
         ShiftLegendSide(pieRect, FPieLegendPosition, legend, Scale, -1);
         g.LegendFits = false;
-        r = startRadius();
+        r = firstCandidate(startRadius());
       }
     }
   } while (!fits && r > 2);

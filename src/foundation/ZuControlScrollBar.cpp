@@ -3,6 +3,7 @@
 
 #include "platform/gdi/MulDiv.h"
 #include "platform/gdi/SystemMetrics.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/user/ScrollBar.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Window.h"
@@ -138,8 +139,8 @@ vcl::Integer TZuControlScrollBar::ControlSize(bool ControlSB, bool AssumeSB) con
   const vcl::Integer thickness =
       win::GetSystemMetrics(vertical ? win::SM_CYHSCROLL : win::SM_CXVSCROLL);
   const bool shown = WindowShowsBar(FControl, otherBar);
-  if (AssumeSB && !shown) return client - thickness;
-  if (!AssumeSB && shown) return client + thickness;
+  if (AssumeSB && !shown) return vcl::SubtractSaturated(client, thickness);
+  if (!AssumeSB && shown) return vcl::AddSaturated(client, thickness);
   return client;
 }
 
@@ -149,7 +150,7 @@ bool TZuControlScrollBar::IsScrollBarVisible() const {
 
 void TZuControlScrollBar::Update(bool ControlSB, bool AssumeSB) {
   const vcl::Integer page = ControlSize(ControlSB, AssumeSB);
-  FCalcRange = FVisible ? std::max(FRange - page, 0) : 0;
+  FCalcRange = FVisible ? std::max(vcl::SubtractSaturated(FRange, page), 0) : 0;
   win::SCROLLINFO info;
   info.fMask = win::SIF_ALL;
   info.nMin = 0;

@@ -1,6 +1,7 @@
 // TZuCustomListView: painting through the buffer, single rows on the window, and how an item
 // and a section header draw themselves.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/gdi/ClipApi.h"
 #include "platform/gdi/DcApi.h"
@@ -8,6 +9,7 @@
 #include "platform/gdi/ObjectApi.h"
 #include "platform/gdi/RegionApi.h"
 #include "platform/gdi/text/TextApi.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Rect.h"
 #include "platform/user/Window.h"
@@ -278,8 +280,10 @@ void TZuSection::Draw(TZuCustomListView* ListView, const TRect& H) {
   canvas->SetFont(sections->GetFont());
   static constexpr win::UINT kVertical[] = {0, win::DT_BOTTOM, win::DT_VCENTER};
   DrawListText(canvas, FCaption, caption, win::DT_SINGLELINE | kVertical[sections->GetTextAlign()]);
-  const TRect line{H.left, H.bottom - gradientHeight,
-                   H.left + sections->GetGradientWidth() * (H.right - H.left) / 100, H.bottom};
+  const std::int64_t lineWidth =
+      std::int64_t(sections->GetGradientWidth()) * (std::int64_t(H.right) - H.left) / 100;
+  const TRect line{H.left, vcl::SubtractSaturated(H.bottom, gradientHeight),
+                   vcl::ClampToInteger(H.left + lineWidth), H.bottom};
   vcl::TBitmap* gradient = sections->GetGradientBitmap();
   if (!gradient->GetEmpty())
     canvas->CopyRect(line, gradient->GetCanvas(),

@@ -1,8 +1,10 @@
 // TZuCustomListView: the virtual size, scroll messages, the wheel and ShowItem.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/gdi/SystemMetrics.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Rect.h"
 #include "platform/user/ScrollBar.h"
@@ -45,11 +47,13 @@ void TZuCustomListView::SetVirtualSize(Integer W, Integer H) {
   };
   if (H >= 0)
     setRange(GetVertScrollBar(),
-             H + (IsHeadered() ? FHeaderControl->GetHeight() : 0) + FSections->GetItemHeight() / 2);
+             vcl::ClampToInteger(std::int64_t(H) + (IsHeadered() ? FHeaderControl->GetHeight() : 0) +
+                                 FSections->GetItemHeight() / 2));
   if (W >= 0) {
     const bool vertical =
         HandleAllocated() && (win::GetWindowLongA(GetHandle(), win::GWL_STYLE) & win::WS_VSCROLL);
-    setRange(GetHorzScrollBar(), W + (vertical ? win::GetSystemMetrics(win::SM_CXVSCROLL) : 0));
+    setRange(GetHorzScrollBar(),
+             vcl::AddSaturated(W, vertical ? win::GetSystemMetrics(win::SM_CXVSCROLL) : 0));
   }
 }
 
