@@ -31,9 +31,10 @@ struct Stage {
 
 }  // namespace
 
+// The stage lives as long as the process, as the windows on it do.
 vcl::TForm* StageForm() {
-  static Stage stage;
-  return stage.form;
+  static Stage* stage = new Stage;
+  return stage->form;
 }
 
 void PumpMessages() { vcl::Application->ProcessMessages(); }

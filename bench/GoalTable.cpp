@@ -121,8 +121,7 @@ GoalResult Evaluate(const Goal& G, const Measurements& Measured) {
     if (subjectUnits <= 0 || peerUnits <= 0 || peer->seconds <= 0) return result;
     result.figure = (subject->seconds / subjectUnits) / (peer->seconds / peerUnits);
   }
-  result.verdict =
-      result.figure <= G.bound ? GoalResult::Verdict::Pass : GoalResult::Verdict::Miss;
+  result.verdict = result.figure <= G.bound ? GoalResult::Verdict::Pass : GoalResult::Verdict::Miss;
   return result;
 }
 

@@ -24,7 +24,9 @@ class TStagedGroup {
     FGroup->SetBounds(0, 0, 160, 380);
     zu::TZuCategoryGroupItems* items = FGroup->GetCategories();
     items->BeginUpdate();
-    for (Integer i = 0; i < count; ++i) items->Add()->SetCaption("Category " + std::to_string(i));
+    // The captions repeat every 100 categories, so both lists show the same texts in view.
+    for (Integer i = 0; i < count; ++i)
+      items->Add()->SetCaption("Category " + std::to_string(i % 100));
     items->EndUpdate();
     FGroup->HandleNeeded();
     zu::bench::PumpMessages();

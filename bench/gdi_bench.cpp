@@ -66,22 +66,24 @@ class BenchSurface {
   }
 };
 
-// One source per size, made on first use so that only the benchmarks run allocate.
+// One source per size, made on first use so that only the benchmarks run allocate. The surfaces
+// live as long as the process: the graphics objects' table may be gone before static destructors
+// would free them.
 BenchSurface& Source(int width, int height) {
-  static std::map<std::pair<int, int>, std::unique_ptr<BenchSurface>> surfaces;
-  auto& surface = surfaces[{width, height}];
+  static auto* surfaces = new std::map<std::pair<int, int>, std::unique_ptr<BenchSurface>>;
+  auto& surface = (*surfaces)[{width, height}];
   if (!surface) surface = std::make_unique<BenchSurface>(width, height);
   return *surface;
 }
 
 BenchSurface& PremultipliedSource() {
-  static BenchSurface source(kWidth, kHeight, true);
-  return source;
+  static auto* source = new BenchSurface(kWidth, kHeight, true);
+  return *source;
 }
 
 BenchSurface& Destination() {
-  static BenchSurface destination(kWidth, kHeight);
-  return destination;
+  static auto* destination = new BenchSurface(kWidth, kHeight);
+  return *destination;
 }
 
 void BM_Memcpy(benchmark::State& state) {
@@ -140,7 +142,8 @@ void BM_StretchBlt(benchmark::State& state, int mode, StretchRatio ratio) {
 void BM_AlphaBlend(benchmark::State& state, BLENDFUNCTION blend) {
   BenchSurface& src = blend.AlphaFormat ? PremultipliedSource() : Source(kWidth, kHeight);
   BenchSurface& dst = Destination();
-  for (auto _ : state) AlphaBlend(dst.dc, 0, 0, kWidth, kHeight, src.dc, 0, 0, kWidth, kHeight, blend);
+  for (auto _ : state)
+    AlphaBlend(dst.dc, 0, 0, kWidth, kHeight, src.dc, 0, 0, kWidth, kHeight, blend);
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(dst.bytes));
 }
 BENCHMARK_CAPTURE(BM_AlphaBlend, Constant, BLENDFUNCTION{AC_SRC_OVER, 0, 127, 0})

@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   zu::bench::PrintGoalTable(std::cout, zu::bench::RegisteredGoals(), reporter.Measured());
+  std::cout.flush();
   return 0;
 }

@@ -1,4 +1,5 @@
-// Reads arbitrary bytes as a form file into components that have every kind of property.
+// Reads arbitrary bytes as a form file into components that have every kind of property, and
+// into the PNG image collection and image list, whose images are binary data of their own.
 // Malformed input must raise the framework's read errors and nothing else, and leave nothing
 // behind; whatever parses must print to text that parses back to the same text, and whatever
 // reads must write to text that reads back and writes the same again.
@@ -13,6 +14,7 @@
 #include "platform/classes/FormReader.h"
 #include "platform/classes/FormWriter.h"
 #include "platform/rtl/Exception.h"
+#include "src/png/ZuPngClasses.h"
 #include "tests/classes/FormFixture.h"
 
 namespace {
@@ -68,7 +70,8 @@ void CheckWrittenTextIsStable(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool registered = (vcl::formtest::RegisterTestClasses(), true);
+  static const bool registered =
+      (vcl::formtest::RegisterTestClasses(), zu::RegisterPngClasses(), true);
   (void)registered;
   std::string_view text(reinterpret_cast<const char*>(data), size);
   CheckPrintedTextIsStable(text);

@@ -3,7 +3,8 @@
 
 namespace gallery {
 
-// Registers TGalleryForm and TRuntimeShowcase; calling it again does nothing.
+// Registers TGalleryForm, TRuntimeShowcase and TGalleryThemedXPStyle; calling it again does
+// nothing.
 void RegisterGalleryClasses();
 
 }  // namespace gallery

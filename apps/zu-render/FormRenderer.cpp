@@ -24,10 +24,14 @@ void RequireFormRoot(const vcl::TFormFileObject& root, const std::string& formNa
                         root.ClassName + ", which is not a form (TForm or a descendant)");
 }
 
+// The client area is what the picture shows. Checked once the file is read and before Loaded,
+// which in the designer already makes the form's window.
 void RequireDrawableSize(const TCustomForm& form, std::int32_t maxSide) {
-  if (form.GetWidth() <= maxSide && form.GetHeight() <= maxSide) return;
-  throw RenderError("the form is " + std::to_string(form.GetWidth()) + " x " +
-                    std::to_string(form.GetHeight()) + " pixels; zu-render draws forms of up to " +
+  const vcl::Integer width = form.GetClientWidth();
+  const vcl::Integer height = form.GetClientHeight();
+  if (width <= maxSide && height <= maxSide) return;
+  throw RenderError("the form's client area is " + std::to_string(width) + " x " +
+                    std::to_string(height) + " pixels; zu-render draws forms of up to " +
                     std::to_string(maxSide) + " pixels on each side");
 }
 
@@ -106,6 +110,12 @@ RenderResult FormRenderer::Render(std::string_view text, const std::string& form
   vcl::TFormReadOptions options;
   options.Designing = settings.Design;
   options.UnresolvedMethods = &unresolved;
+  // A picture's size is checked before any window is made; the form text alone needs none.
+  if (settings.Picture) {
+    options.BeforeLoaded = [&settings](vcl::TComponent* root) {
+      RequireDrawableSize(*static_cast<TCustomForm*>(root), settings.MaxSide);
+    };
+  }
   vcl::TFormFileObject tree = vcl::ParseFormFile(text, formName, options.Limits);
   const StandIns standIns = ReplaceUnknownClasses(tree);
   result.Notes = StandInNotes(formName, standIns);
@@ -116,7 +126,6 @@ RenderResult FormRenderer::Render(std::string_view text, const std::string& form
   if (!unresolved.empty()) result.Notes.push_back(UnboundHandlersNote(formName, unresolved));
   if (settings.FormText) result.FormText = FormTextOf(form, standIns);
   if (!settings.Picture) return result;
-  RequireDrawableSize(*form, settings.MaxSide);
 
   RunFailure failure;
   form->Show();
@@ -129,6 +138,8 @@ RenderResult FormRenderer::Render(std::string_view text, const std::string& form
 
   result.Png = FBackend.EncodePng(form->GetHandle());
   if (result.Png.empty()) {
+    const win::backend::WindowPicture* picture = FBackend.Picture(form->GetHandle());
+    if (picture && !picture->refusal.empty()) throw RenderError(picture->refusal);
     throw RenderError("the form's client area is empty (" + std::to_string(form->GetClientWidth()) +
                       " x " + std::to_string(form->GetClientHeight()) + " pixels)");
   }

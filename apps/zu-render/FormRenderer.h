@@ -23,7 +23,8 @@ struct RenderSettings {
   bool Picture = true;    // encode the client area as PNG
   bool FormText = false;  // write the form back as text
   std::optional<std::uint32_t> TicksMs;
-  // Larger forms are refused rather than drawn: every pixel is kept several times over.
+  // Forms whose client area is larger are refused rather than drawn: every pixel is kept several
+  // times over.
   std::int32_t MaxSide = 8192;
 };
 
@@ -44,10 +45,11 @@ class FormRenderer {
 
   // Form-file errors raise the reader's exceptions, whose messages start with
   // "formName:line:column:"; a root object that is not a form raises EReadError at its position;
-  // a form wider or taller than settings.MaxSide, an exception raised while the form runs
-  // (painting, timers) and an empty client area raise RenderError. A root class that is not
-  // registered is read as a TForm, and events naming handlers the form class does not publish
-  // keep their names; both are reported in the notes.
+  // a client area wider or taller than settings.MaxSide (checked before any window is made, also
+  // for the designer), an exception raised while the form runs (painting, timers) and an empty
+  // client area raise RenderError. A root class that is not registered is read as a TForm, and
+  // events naming handlers the form class does not publish keep their names; both are reported
+  // in the notes.
   RenderResult Render(std::string_view text, const std::string& formName,
                       const RenderSettings& settings);
 

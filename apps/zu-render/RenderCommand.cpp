@@ -10,6 +10,7 @@
 #include "apps/zu-render/RenderArguments.h"
 #include "apps/zu-render/RenderError.h"
 #include "apps/zu-render/RenderFiles.h"
+#include "platform/classes/FormTree.h"
 #include "platform/gdi/SurfaceMemory.h"
 
 namespace zurender {
@@ -29,7 +30,8 @@ void PrintLine(std::FILE* stream, const std::string& line) {
 void Render(const RenderArguments& arguments, std::FILE* input, std::FILE* output,
             std::FILE* errors) {
   const std::string formName = FormName(arguments.FormPath);
-  const std::string text = ReadFormSource(arguments.FormPath, input);
+  const std::string text =
+      ReadFormSource(arguments.FormPath, input, vcl::TFormFileLimits{}.MaxFileSize);
   if (arguments.PictureMemoryMb) {
     win::gdi::SetSurfaceMemoryLimit(std::uint64_t(*arguments.PictureMemoryMb) << 20);
   }

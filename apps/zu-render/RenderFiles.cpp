@@ -11,11 +11,17 @@ namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
 
-std::string ReadAll(std::FILE* file) {
+std::string ReadAll(std::FILE* file, std::size_t maxBytes) {
   std::string text;
   char buffer[1 << 16];
   std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    text.append(buffer, count);
+    if (text.size() > maxBytes) {
+      throw RenderError("the form file is over the limit of " + std::to_string(maxBytes) +
+                        " bytes");
+    }
+  }
   if (std::ferror(file)) throw RenderError("cannot read the form file: " + Reason(errno));
   return text;
 }
@@ -43,11 +49,11 @@ class OpenFile {
 
 }  // namespace
 
-std::string ReadFormSource(const std::string& path, std::FILE* input) {
-  if (path == kStandardInputPath) return ReadAll(input);
+std::string ReadFormSource(const std::string& path, std::FILE* input, std::size_t maxBytes) {
+  if (path == kStandardInputPath) return ReadAll(input, maxBytes);
   OpenFile file(std::fopen(path.c_str(), "rb"));
   if (!file.Get()) throw RenderError("cannot read the form file: " + Reason(errno));
-  return ReadAll(file.Get());
+  return ReadAll(file.Get(), maxBytes);
 }
 
 void WriteOutputFile(const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -13,6 +13,15 @@ namespace {
 bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 
+// Names compare without regard to (ASCII) case: the key of a name in an owner's index.
+String NameKey(std::string_view name) {
+  String key(name);
+  for (char& c : key) {
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  }
+  return key;
+}
+
 }  // namespace
 
 bool IsValidIdent(std::string_view name) {
@@ -51,12 +60,12 @@ void TComponent::Destroying() {
 
 void TComponent::NotifyObserversOfRemoval() {
   // Each observer is unlinked before it hears of the removal, so it may drop other links freely.
-  while (!FFreeNotifies.empty()) {
-    TComponent* observer = FFreeNotifies.back();
-    FFreeNotifies.pop_back();
+  while (TComponent* observer = FFreeNotifies.Last()) {
+    FFreeNotifies.Remove(observer);
     observer->RemoveFreeNotifier(this);
     observer->Notification(this, opRemove);
   }
+  FComponentState.Exclude(csFreeNotification);
 }
 
 void TComponent::LeaveOwner() {
@@ -81,7 +90,9 @@ void TComponent::SetName(const String& NewName) {
   } else {
     ValidateRename(nullptr, FName, NewName);
   }
+  if (FOwner && !FName.empty()) FOwner->FNamed.erase(NameKey(FName));
   FName = NewName;
+  if (FOwner && !FName.empty()) FOwner->FNamed[NameKey(FName)] = this;
 }
 
 void TComponent::ValidateRename(TComponent* AComponent, const String& CurName,
@@ -115,11 +126,16 @@ void TComponent::SetComponentIndex(Integer Value) {
 
 TComponent* TComponent::FindComponent(std::string_view AName) const {
   if (AName.empty()) return nullptr;
-  for (TComponent* c : FComponents) {
-    if (SameText(c->FName, AName)) return c;
-  }
-  return nullptr;
+  const auto it = FNamed.find(NameKey(AName));
+  return it == FNamed.end() ? nullptr : it->second;
 }
+
+void TComponent::ReserveComponents(std::size_t count) {
+  FComponents.reserve(FComponents.size() + count);
+  FNamed.reserve(FNamed.size() + count);
+}
+
+void TComponent::ReserveFreeNotifications(std::size_t count) { FFreeNotifies.Reserve(count); }
 
 void TComponent::InsertComponent(TComponent* AComponent) {
   ValidateInsert(AComponent);
@@ -138,15 +154,24 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 void TComponent::Insert(TComponent* AComponent) {
   FComponents.push_back(AComponent);
   AComponent->FOwner = this;
+  if (!AComponent->FName.empty()) FNamed[NameKey(AComponent->FName)] = AComponent;
 }
 
+// Components mostly leave newest first (an owner freeing them, a form being torn down), so the
+// search runs from the end.
 void TComponent::Remove(TComponent* AComponent) {
-  std::erase(FComponents, AComponent);
+  const auto it = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
+  if (it != FComponents.rend()) FComponents.erase(std::next(it).base());
+  if (!AComponent->FName.empty()) {
+    const auto named = FNamed.find(NameKey(AComponent->FName));
+    if (named != FNamed.end() && named->second == AComponent) FNamed.erase(named);
+  }
   AComponent->FOwner = nullptr;
 }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
+  if (IsDestroying() || (Operation == opInsert && IsLoading())) return;
   // Walk down from the end; a notified component may remove itself or others from the list.
   std::size_t i = FComponents.size();
   while (i > 0) {
@@ -169,14 +194,13 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
 }
 
 void TComponent::AddFreeNotifier(TComponent* AComponent) {
-  if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
-    FFreeNotifies.push_back(AComponent);
+  FFreeNotifies.Add(AComponent);
   FComponentState.Include(csFreeNotification);
 }
 
 void TComponent::RemoveFreeNotifier(TComponent* AComponent) {
-  std::erase(FFreeNotifies, AComponent);
-  if (FFreeNotifies.empty()) FComponentState.Exclude(csFreeNotification);
+  FFreeNotifies.Remove(AComponent);
+  if (FFreeNotifies.Empty()) FComponentState.Exclude(csFreeNotification);
 }
 
 void TComponent::SetDesigning(bool Value, bool SetChildren) {

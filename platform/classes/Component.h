@@ -4,11 +4,16 @@
 // An owner frees the components it owns. A component that holds a reference to another asks it
 // for free notification (FreeNotification) and is told with Notification(opRemove) when it goes;
 // the link is kept on both sides, so either one going away cleans up the other.
+//
+// Owners find their components by name through an index, and free-notification links are sets,
+// so a form of a hundred thousand components loads and frees in time linear in their number.
 
 #include <functional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/classes/ComponentLinks.h"
 #include "platform/classes/Persistent.h"
 #include "platform/classes/Sets.h"
 #include "platform/classes/TypInfo.h"
@@ -79,6 +84,10 @@ class TComponent : public TPersistent {
   TComponent* FindComponent(std::string_view AName) const;
 
   void InsertComponent(TComponent* AComponent);
+  // Makes room for `count` more owned components, or free-notification links: for a reader
+  // about to make many.
+  void ReserveComponents(std::size_t count);
+  void ReserveFreeNotifications(std::size_t count);
   void RemoveComponent(TComponent* AComponent);
   void DestroyComponents();
 
@@ -97,6 +106,11 @@ class TComponent : public TPersistent {
   // Called by the reader after every property and reference of the form is set; clears
   // csLoading. Overrides call the inherited Loaded.
   virtual void Loaded();
+  // The form reader calls these on every component of the file it reads: the first before the
+  // component's first property, the second once every Loaded of the file has run (in the order
+  // of Loaded). A windowed control keeps its alignment off in between and aligns once.
+  virtual void FormLoadStarted() {}
+  virtual void FormLoadFinished() {}
   virtual void Updating() { FComponentState.Include(csUpdating); }
   virtual void Updated() { FComponentState.Exclude(csUpdating); }
 
@@ -113,7 +127,9 @@ class TComponent : public TPersistent {
 
  protected:
   // Told about components inserted into or removed from this one's owner and about freed
-  // components this one asked to be notified of. The base forwards to the owned components.
+  // components this one asked to be notified of. The base forwards to the owned components,
+  // except while this one is being destroyed (they all go too) and, for insertions, while it
+  // loads (the components a file creates hold no references yet).
   virtual void Notification(TComponent* AComponent, TOperation Operation);
   virtual void ValidateRename(TComponent* AComponent, const String& CurName, const String& NewName);
   virtual void ValidateInsert(TComponent* AComponent) { (void)AComponent; }
@@ -131,7 +147,9 @@ class TComponent : public TPersistent {
   Integer FTag = 0;
   TComponentState FComponentState;
   std::vector<TComponent*> FComponents;
-  std::vector<TComponent*> FFreeNotifies;
+  // The owned components with a name, by their name in upper case (names are ASCII identifiers).
+  std::unordered_map<String, TComponent*> FNamed;
+  TComponentLinks FFreeNotifies;
 };
 
 }  // namespace vcl

@@ -1,7 +1,11 @@
 #pragma once
-// A list of components that forgets each one freed by someone else, so that the form reader
-// can call Loaded on, or free after an error, only components that still exist.
+// The components the form reader works on, in the order it met them, forgetting each one freed
+// by someone else: so that it can call Loaded on, end the loading of, or free after an error,
+// only components that still exist. One list with one free-notification link per component, so
+// that a file of many components costs time linear in their number.
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/classes/Component.h"
@@ -14,17 +18,32 @@ class TFormComponentList final : public TComponent {
   TFormComponentList() : TComponent(nullptr) {}
   ~TFormComponentList() override;
 
-  void Add(TComponent* component);
-  // Removes and answers the oldest component, nullptr when the list is empty.
-  TComponent* TakeFirst();
-  // Frees every component, the one added last first.
-  void FreeAllNewestFirst();
+  // Adds a component once (adding it again changes nothing); `created` when the reader made it,
+  // so that an error frees it.
+  void Add(TComponent* component, bool created);
+  // Makes room for `count` components.
+  void Reserve(std::size_t count);
+  // Calls visit(component) for every component still there, in the order added; one freed
+  // meanwhile, also by `visit`, is skipped.
+  template <class F>
+  void ForEach(F&& visit) {
+    for (std::size_t i = 0; i < FEntries.size(); ++i) {
+      if (TComponent* component = FEntries[i].Component) visit(component);
+    }
+  }
+  // Frees every created component still there, the one added last first, and empties the list.
+  void FreeCreatedNewestFirst();
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
-  std::vector<TComponent*> FList;
+  struct TEntry {
+    TComponent* Component;  // nullptr once freed by someone else
+    bool Created;
+  };
+  std::vector<TEntry> FEntries;
+  std::unordered_map<TComponent*, std::size_t> FPlaces;
 };
 
 }  // namespace vcl

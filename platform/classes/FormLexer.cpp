@@ -1,5 +1,6 @@
 #include "platform/classes/FormLexer.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -18,12 +19,19 @@ bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+// The value of each byte as a hex digit, -1 for the others.
+constexpr std::array<signed char, 256> kHexDigits = [] {
+  std::array<signed char, 256> digits{};
+  for (int c = 0; c < 256; ++c) {
+    digits[std::size_t(c)] = c >= '0' && c <= '9'   ? static_cast<signed char>(c - '0')
+                             : c >= 'A' && c <= 'F' ? static_cast<signed char>(c - 'A' + 10)
+                             : c >= 'a' && c <= 'f' ? static_cast<signed char>(c - 'a' + 10)
+                                                    : static_cast<signed char>(-1);
+  }
+  return digits;
+}();
+
+int HexDigit(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
 
 constexpr std::uint32_t kMaxCodePoint = 0x10FFFF;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -288,16 +296,20 @@ void TFormLexer::ReadBinary() {
     SkipBlanks();
     if (Peek() == '}') break;
     if (FOffset >= FText.size()) Error(Here(), "'}' expected but end of file found");
-    int high = HexDigit(Peek());
-    int low = HexDigit(Peek(1));
-    if (high < 0 || low < 0) Error(Here(), "invalid binary value");
-    if (FToken.Bytes.size() >= FLimits.MaxBinaryLength) {
-      Error(FToken.Pos,
-            "binary value longer than " + std::to_string(FLimits.MaxBinaryLength) + " bytes");
+    // The pairs of a line in one run: hex digits are never line ends, so the line stays.
+    const std::size_t runStart = FOffset;
+    while (FOffset + 1 < FText.size()) {
+      const int high = HexDigit(FText[FOffset]);
+      const int low = HexDigit(FText[FOffset + 1]);
+      if (high < 0 || low < 0) break;
+      if (FToken.Bytes.size() >= FLimits.MaxBinaryLength) {
+        Error(FToken.Pos,
+              "binary value longer than " + std::to_string(FLimits.MaxBinaryLength) + " bytes");
+      }
+      FToken.Bytes.push_back(static_cast<Byte>(high * 16 + low));
+      FOffset += 2;
     }
-    FToken.Bytes.push_back(static_cast<Byte>(high * 16 + low));
-    Advance();
-    Advance();
+    if (FOffset == runStart) Error(Here(), "invalid binary value");
   }
   Advance();  // '}'
 }

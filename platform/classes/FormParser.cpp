@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/classes/FormLexer.h"
+#include "platform/rtl/Exception.h"
 
 namespace vcl {
 
@@ -49,7 +50,13 @@ class TFormParser {
     TNesting nesting(*this, object.Pos);
     ParseHeader(object);
     ParseProperties(object.Properties, "property, 'object' or 'end'");
-    while (AtObjectHeader()) object.Children.push_back(ParseObject());
+    while (AtObjectHeader()) {
+      if (object.Children.size() >= FLimits.MaxChildren) {
+        FLexer.Error(FLexer.Token().Pos, "more than " + std::to_string(FLimits.MaxChildren) +
+                                             " objects inside one object");
+      }
+      object.Children.push_back(ParseObject());
+    }
     if (FLexer.Token().Kind == TFormTokenKind::End) {
       const String name = object.Name.empty() ? object.ClassName : object.Name;
       FLexer.Error(FLexer.Token().Pos, "'end' expected but end of file found: " + name +
@@ -58,6 +65,7 @@ class TFormParser {
     }
     if (!FLexer.IsKeyword("end")) FLexer.Expected("'object' or 'end'");
     FLexer.Next();
+    object.Children.shrink_to_fit();
     return object;
   }
 
@@ -103,6 +111,10 @@ class TFormParser {
   void ParseProperties(std::vector<TFormFileProperty>& properties, const String& expected) {
     while (FLexer.Token().Kind == TFormTokenKind::Symbol && !AtObjectHeader() &&
            !FLexer.IsKeyword("end")) {
+      if (properties.size() >= FLimits.MaxProperties) {
+        FLexer.Error(FLexer.Token().Pos, "more than " + std::to_string(FLimits.MaxProperties) +
+                                             " properties in one object");
+      }
       TFormFileProperty property;
       property.Pos = FLexer.Token().Pos;
       property.Name = FLexer.TakeToken().Text;
@@ -116,6 +128,7 @@ class TFormParser {
         FLexer.Token().Kind != TFormTokenKind::End) {
       FLexer.Expected(expected);
     }
+    properties.shrink_to_fit();
   }
 
   TFormFileValue ParseValue() {
@@ -245,7 +258,16 @@ class TFormParser {
 
 TFormFileObject ParseFormFile(std::string_view text, const String& fileName,
                               const TFormFileLimits& limits) {
+  CheckFormFileSize(text.size(), fileName, limits);
   return TFormParser(text, fileName, limits).ParseFile();
+}
+
+void CheckFormFileSize(std::uint64_t size, const String& fileName, const TFormFileLimits& limits) {
+  if (size <= limits.MaxFileSize) return;
+  throw EParserError(FormFileMessage(fileName, TFormFilePos{1, 1},
+                                     "the form file of " + std::to_string(size) +
+                                         " bytes is over the limit of " +
+                                         std::to_string(limits.MaxFileSize) + " bytes"));
 }
 
 }  // namespace vcl

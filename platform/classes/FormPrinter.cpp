@@ -142,9 +142,9 @@ class TFormPrinter {
 
   void PrintSet(const TFormFileValue& value) {
     FOut += '[';
-    for (std::size_t i = 0; i < value.Elements.size(); ++i) {
+    for (std::size_t i = 0; i < value.Elements().size(); ++i) {
       if (i > 0) FOut += ", ";
-      FOut += value.Elements[i];
+      FOut += value.Elements()[i];
     }
     FOut += ']';
   }
@@ -153,11 +153,11 @@ class TFormPrinter {
     static constexpr char kHex[] = "0123456789ABCDEF";
     FOut += '{';
     ++FLevel;
-    bool multiLine = value.Bytes.size() >= kBinaryBytesPerLine;
-    for (std::size_t i = 0; i < value.Bytes.size(); ++i) {
+    bool multiLine = value.Bytes().size() >= kBinaryBytesPerLine;
+    for (std::size_t i = 0; i < value.Bytes().size(); ++i) {
       if (multiLine && i % kBinaryBytesPerLine == 0) NewLine();
-      FOut += kHex[value.Bytes[i] >> 4];
-      FOut += kHex[value.Bytes[i] & 15];
+      FOut += kHex[value.Bytes()[i] >> 4];
+      FOut += kHex[value.Bytes()[i] & 15];
     }
     --FLevel;
     FOut += '}';
@@ -166,7 +166,7 @@ class TFormPrinter {
   void PrintList(const TFormFileValue& value) {
     FOut += '(';
     ++FLevel;
-    for (const TFormFileValue& item : value.Items) {
+    for (const TFormFileValue& item : value.Items()) {
       NewLine();
       PrintValue(item);
     }
@@ -177,7 +177,7 @@ class TFormPrinter {
   void PrintCollection(const TFormFileValue& value) {
     FOut += '<';
     ++FLevel;
-    for (const TFormFileItem& item : value.CollectionItems) {
+    for (const TFormFileItem& item : value.CollectionItems()) {
       NewLine();
       FOut += "item";
       if (item.Order) FOut += " [" + std::to_string(*item.Order) + "]";
@@ -213,6 +213,8 @@ String PascalExponent(std::string_view scientific) {
 
 String FormatFormFloat(double value) {
   if (!std::isfinite(value)) throw EWriteError("a float value must be finite to be written");
+  // "-0" would read back as the integer 0.
+  if (value == 0 && std::signbit(value)) return "-0.0";
   char buffer[64];
   double magnitude = std::fabs(value);
   bool fixed = magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15);

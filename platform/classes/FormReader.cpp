@@ -1,5 +1,7 @@
 #include "platform/classes/FormReader.h"
 
+#include <algorithm>
+#include <exception>
 #include <span>
 #include <utility>
 #include <vector>
@@ -63,7 +65,9 @@ class TFormComponentReader final : public TReader {
     try {
       ReadRoot(tree, root, owner);
       ResolveFixups();
+      if (FOptions.BeforeLoaded) FOptions.BeforeLoaded(FRoot);
       CallLoaded();
+      FinishLoading();
     } catch (...) {
       AbandonReading();
       throw;
@@ -95,7 +99,7 @@ class TFormComponentReader final : public TReader {
   void ReadRoot(const TFormFileObject& tree, TComponent* root, TComponent* owner);
   void CheckRootClass(const TFormFileObject& tree, TComponent* root) const;
   TClass FindComponentClass(const TFormFileObject& node) const;
-  void BeginLoading(TComponent* component);
+  void BeginLoading(TComponent* component, bool created);
   void ReadComponentData(TComponent* component, const TFormFileObject& node);
   void ReadChild(const TFormFileObject& node, TComponent* owner, TComponent* parent);
   TComponent* FindInherited(const TFormFileObject& node, TComponent* owner) const;
@@ -116,13 +120,15 @@ class TFormComponentReader final : public TReader {
   void ResolveFixups();
   TComponent* FindReferencedComponent(const String& name) const;
   void CallLoaded();
+  void FinishLoading();
   void AbandonReading();
 
   const String& FFileName;
   const TFormReadOptions& FOptions;
   TComponent* FRoot = nullptr;
-  TFormComponentList FCreated;  // every component created, in creation order
-  TFormComponentList FLoading;  // every component read, waiting for Loaded
+  // Every component read (those the reader created marked), in creation order.
+  TFormComponentList FComponents;
+  bool FLoadFinished = false;
   std::vector<TFixup> FFixups;
 
   // The defined property being looked for while DefineProperties runs, and the values of the
@@ -140,17 +146,26 @@ class TFormComponentReader final : public TReader {
 // ---------------------------------------------------------------------------------------------
 // Components
 
+// The objects of the tree, the root included.
+std::size_t CountObjects(const TFormFileObject& node) {
+  std::size_t count = 1;
+  for (const TFormFileObject& child : node.Children) count += CountObjects(child);
+  return count;
+}
+
 void TFormComponentReader::ReadRoot(const TFormFileObject& tree, TComponent* root,
                                     TComponent* owner) {
+  const std::size_t objects = CountObjects(tree);
+  FComponents.Reserve(objects);
   if (root) {
     CheckRootClass(tree, root);
     FRoot = root;
   } else {
     FRoot = FindComponentClass(tree)->CreateComponent(owner);
-    FCreated.Add(FRoot);
   }
+  FRoot->ReserveComponents(objects - 1);
   if (FOptions.Designing) FRoot->SetDesigning(true);
-  BeginLoading(FRoot);
+  BeginLoading(FRoot, !root);
   SetComponentName(FRoot, tree);
   ReadComponentData(FRoot, tree);
 }
@@ -175,11 +190,12 @@ TClass TFormComponentReader::FindComponentClass(const TFormFileObject& node) con
   return cls;
 }
 
-void TFormComponentReader::BeginLoading(TComponent* component) {
+void TFormComponentReader::BeginLoading(TComponent* component, bool created) {
+  FComponents.Add(component, created);
   component->IncludeState(csLoading);
   component->IncludeState(csReading);
   if (FOptions.Designing && !component->IsDesigning()) component->SetDesigning(true);
-  FLoading.Add(component);
+  component->FormLoadStarted();
 }
 
 void TFormComponentReader::SetComponentName(TComponent* component, const TFormFileObject& node) {
@@ -209,12 +225,11 @@ void TFormComponentReader::ReadChild(const TFormFileObject& node, TComponent* ow
   TComponent* component = FindInherited(node, owner);
   if (!component) {
     component = FindComponentClass(node)->CreateComponent(owner);
-    FCreated.Add(component);
     if (node.Kind == TFormFileObjectKind::Inline) component->SetInline(true);
-    BeginLoading(component);
+    BeginLoading(component, true);
     SetComponentName(component, node);
   } else {
-    BeginLoading(component);
+    BeginLoading(component, false);
   }
   try {
     component->SetParentComponent(parent);
@@ -340,9 +355,9 @@ void TFormComponentReader::ReadCollection(TCollection* collection, const TFormFi
     // Unlike the framework, an empty item list empties the collection too, so that a
     // collection written empty reads back empty.
     collection->Clear();
-    for (std::size_t i = 0; i < value.CollectionItems.size(); ++i) {
+    for (std::size_t i = 0; i < value.CollectionItems().size(); ++i) {
       TCollectionItem* item = collection->Add();
-      ReadProperties(item, value.CollectionItems[i].Properties,
+      ReadProperties(item, value.CollectionItems()[i].Properties,
                      context + "[" + std::to_string(i) + "]");
     }
   } catch (...) {
@@ -397,7 +412,7 @@ void TFormComponentReader::DefineBinaryProperty(const String& name, TStreamProc 
   }
   if (!readData) return;
   TMemoryStream stream;
-  const std::vector<Byte>& bytes = FDefinedValue->Bytes;
+  const std::vector<Byte>& bytes = FDefinedValue->Bytes();
   if (!bytes.empty()) stream.WriteBuffer(bytes.data(), static_cast<Int64>(bytes.size()));
   stream.SetPosition(0);
   readData(stream);
@@ -417,7 +432,7 @@ const TFormFileValue& TFormComponentReader::NextValue() {
 void TFormComponentReader::ReadListBegin() {
   const TFormFileValue& list = NextValue();
   if (list.Kind != TFormFileValueKind::List) FormValueExpected("list", list);
-  FFrames.push_back(TListFrame{std::span<const TFormFileValue>(list.Items)});
+  FFrames.push_back(TListFrame{std::span<const TFormFileValue>(list.Items())});
 }
 
 bool TFormComponentReader::EndOfList() {
@@ -479,18 +494,35 @@ TComponent* TFormComponentReader::FindReferencedComponent(const String& name) co
 }
 
 void TFormComponentReader::CallLoaded() {
-  while (TComponent* component = FLoading.TakeFirst()) {
+  FComponents.ForEach([](TComponent* component) {
+    if (!component->IsLoading()) return;
     component->Loaded();
     component->ExcludeState(csLoading);
-  }
+  });
+}
+
+// Once for every component, however reading ends; the first failure is raised after all.
+void TFormComponentReader::FinishLoading() {
+  if (FLoadFinished) return;
+  FLoadFinished = true;
+  std::exception_ptr failure;
+  FComponents.ForEach([&failure](TComponent* component) {
+    try {
+      component->FormLoadFinished();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  });
+  if (failure) std::rethrow_exception(failure);
 }
 
 void TFormComponentReader::AbandonReading() {
-  while (TComponent* component = FLoading.TakeFirst()) {
+  FComponents.ForEach([](TComponent* component) {
     component->ExcludeState(csReading);
     component->ExcludeState(csLoading);
-  }
-  FCreated.FreeAllNewestFirst();
+  });
+  FinishLoading();
+  FComponents.FreeCreatedNewestFirst();
 }
 
 }  // namespace
@@ -510,6 +542,7 @@ TComponent* ReadComponentFromText(std::string_view text, const String& fileName,
 TComponent* ReadComponentFromStream(TStream& stream, const String& fileName, TComponent* root,
                                     TComponent* owner, const TFormReadOptions& options) {
   Int64 remaining = stream.GetSize() - stream.GetPosition();
+  CheckFormFileSize(std::uint64_t(std::max<Int64>(remaining, 0)), fileName, options.Limits);
   String text(static_cast<std::size_t>(remaining > 0 ? remaining : 0), '\0');
   if (!text.empty()) stream.ReadBuffer(text.data(), static_cast<Int64>(text.size()));
   return ReadComponentFromText(text, fileName, root, owner, options);

@@ -19,6 +19,7 @@
 // exception), with "file:line:column: message". The components created up to the error are
 // freed; an existing root keeps the properties assigned before it.
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct TFormReadOptions {
   // applications whose handlers it does not have.
   std::vector<TUnresolvedMethod>* UnresolvedMethods = nullptr;
   TFormFileLimits Limits;
+  // Runs on the root once every property and reference of the file is set, before any Loaded:
+  // the caller may refuse what the file asks for (by raising) before windows are made for it.
+  std::function<void(TComponent* root)> BeforeLoaded;
 };
 
 // Returns the root: `root` itself, or the component created for the file's root object.

@@ -1,9 +1,44 @@
 #include "platform/classes/FormTree.h"
 
+#include <cstring>
 #include <string>
 #include <utility>
 
 namespace vcl {
+
+struct TFormFileValue::TParts {
+  std::vector<String> Elements;
+  std::vector<Byte> Bytes;
+  std::vector<TFormFileValue> Items;
+  std::vector<TFormFileItem> CollectionItems;
+};
+
+TFormFileValue::TFormFileValue() = default;
+
+TFormFileValue::TFormFileValue(const TFormFileValue& other)
+    : Kind(other.Kind), FloatSuffix(other.FloatSuffix), Pos(other.Pos), Text(other.Text) {
+  std::memcpy(&Int, &other.Int, sizeof Int);  // whichever of the number's members it holds
+  if (other.FParts) FParts = std::make_unique<TParts>(*other.FParts);
+}
+
+TFormFileValue& TFormFileValue::operator=(const TFormFileValue& other) {
+  if (this != &other) *this = TFormFileValue(other);
+  return *this;
+}
+
+TFormFileValue::TFormFileValue(TFormFileValue&& other) noexcept = default;
+TFormFileValue& TFormFileValue::operator=(TFormFileValue&& other) noexcept = default;
+TFormFileValue::~TFormFileValue() = default;
+
+TFormFileValue::TParts& TFormFileValue::Parts() {
+  if (!FParts) FParts = std::make_unique<TParts>();
+  return *FParts;
+}
+
+const TFormFileValue::TParts& TFormFileValue::NoParts() {
+  static const TParts none;
+  return none;
+}
 
 namespace {
 
@@ -14,6 +49,23 @@ TFormFileValue MakeValue(TFormFileValueKind kind) {
 }
 
 }  // namespace
+
+const std::vector<String>& TFormFileValue::Elements() const {
+  return (FParts ? *FParts : NoParts()).Elements;
+}
+const std::vector<Byte>& TFormFileValue::Bytes() const {
+  return (FParts ? *FParts : NoParts()).Bytes;
+}
+const std::vector<TFormFileValue>& TFormFileValue::Items() const {
+  return (FParts ? *FParts : NoParts()).Items;
+}
+const std::vector<TFormFileItem>& TFormFileValue::CollectionItems() const {
+  return (FParts ? *FParts : NoParts()).CollectionItems;
+}
+std::vector<String>& TFormFileValue::Elements() { return Parts().Elements; }
+std::vector<Byte>& TFormFileValue::Bytes() { return Parts().Bytes; }
+std::vector<TFormFileValue>& TFormFileValue::Items() { return Parts().Items; }
+std::vector<TFormFileItem>& TFormFileValue::CollectionItems() { return Parts().CollectionItems; }
 
 TFormFileValue TFormFileValue::MakeInteger(Int64 value) {
   TFormFileValue result = MakeValue(TFormFileValueKind::Integer);
@@ -41,25 +93,25 @@ TFormFileValue TFormFileValue::MakeIdentifier(String name) {
 
 TFormFileValue TFormFileValue::MakeSet(std::vector<String> elements) {
   TFormFileValue result = MakeValue(TFormFileValueKind::Set);
-  result.Elements = std::move(elements);
+  result.Elements() = std::move(elements);
   return result;
 }
 
 TFormFileValue TFormFileValue::MakeBinary(std::vector<Byte> bytes) {
   TFormFileValue result = MakeValue(TFormFileValueKind::Binary);
-  result.Bytes = std::move(bytes);
+  result.Bytes() = std::move(bytes);
   return result;
 }
 
 TFormFileValue TFormFileValue::MakeList(std::vector<TFormFileValue> items) {
   TFormFileValue result = MakeValue(TFormFileValueKind::List);
-  result.Items = std::move(items);
+  result.Items() = std::move(items);
   return result;
 }
 
 TFormFileValue TFormFileValue::MakeCollection(std::vector<TFormFileItem> items) {
   TFormFileValue result = MakeValue(TFormFileValueKind::Collection);
-  result.CollectionItems = std::move(items);
+  result.CollectionItems() = std::move(items);
   return result;
 }
 

@@ -3,6 +3,7 @@
 // into text, FormReader turns into live components and FormWriter builds from them.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,18 +37,36 @@ struct TFormFileItem {
   std::vector<TFormFileProperty> Properties;
 };
 
-// A value; only the fields of its Kind are meaningful.
+// A value; only the fields of its Kind are meaningful. The common kinds (numbers, strings,
+// identifiers) are held in place; the parts of sets, binary values, lists and collections live
+// apart, so that a tree costs a few times its text, not tens of times.
 struct TFormFileValue {
   TFormFileValueKind Kind = TFormFileValueKind::Integer;
+  char FloatSuffix = 0;  // 's' single, 'c' currency, 'd' date, 0 none
   TFormFilePos Pos;
-  Int64 Int = 0;
-  double Float = 0;
-  char FloatSuffix = 0;               // 's' single, 'c' currency, 'd' date, 0 none
-  String Text;                        // String and Identifier
-  std::vector<String> Elements;       // Set
-  std::vector<Byte> Bytes;            // Binary
-  std::vector<TFormFileValue> Items;  // List
-  std::vector<TFormFileItem> CollectionItems;
+  union {
+    Int64 Int = 0;  // Integer
+    double Float;   // Float
+  };
+  String Text;  // String and Identifier
+
+  TFormFileValue();
+  TFormFileValue(const TFormFileValue& other);
+  TFormFileValue& operator=(const TFormFileValue& other);
+  TFormFileValue(TFormFileValue&& other) noexcept;
+  TFormFileValue& operator=(TFormFileValue&& other) noexcept;
+  ~TFormFileValue();
+
+  // Set, Binary, List, Collection: empty for the other kinds. The non-const forms make the
+  // parts on first use.
+  const std::vector<String>& Elements() const;
+  const std::vector<Byte>& Bytes() const;
+  const std::vector<TFormFileValue>& Items() const;
+  const std::vector<TFormFileItem>& CollectionItems() const;
+  std::vector<String>& Elements();
+  std::vector<Byte>& Bytes();
+  std::vector<TFormFileValue>& Items();
+  std::vector<TFormFileItem>& CollectionItems();
 
   static TFormFileValue MakeInteger(Int64 value);
   static TFormFileValue MakeFloat(double value);
@@ -57,6 +76,12 @@ struct TFormFileValue {
   static TFormFileValue MakeBinary(std::vector<Byte> bytes);
   static TFormFileValue MakeList(std::vector<TFormFileValue> items);
   static TFormFileValue MakeCollection(std::vector<TFormFileItem> items);
+
+ private:
+  struct TParts;
+  TParts& Parts();
+  static const TParts& NoParts();
+  std::unique_ptr<TParts> FParts;
 };
 
 // `Name = value`; Name may be a dotted path into sub-objects (`Font.Name`).
@@ -80,11 +105,15 @@ struct TFormFileObject {
 };
 
 // Generous bounds on what one form file may hold; passing them raises the usual read errors.
+// They bound the memory a file can make the parser take (a few bytes per byte of text).
 struct TFormFileLimits {
+  std::size_t MaxFileSize = 32u << 20;       // bytes of the whole text
   int MaxDepth = 256;                        // objects, items and lists nested in each other
   std::size_t MaxStringLength = 16u << 20;   // bytes of one string value
-  std::size_t MaxBinaryLength = 256u << 20;  // bytes of one binary value
+  std::size_t MaxBinaryLength = 16u << 20;   // bytes of one binary value
   std::size_t MaxListLength = 1u << 20;      // elements of one list, set or collection
+  std::size_t MaxProperties = 1u << 16;      // properties of one object or collection item
+  std::size_t MaxChildren = 1u << 20;        // objects directly inside one object
 };
 
 // "file:line:column: message", the shape of every error about a form file.

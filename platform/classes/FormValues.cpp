@@ -36,22 +36,20 @@ const char* KindName(TFormFileValueKind kind) {
   throw EReadError(String(SInvalidPropertyValue) + ": " + detail);
 }
 
-// Integer properties hold up to 32 bits, signed or not (a TColor is often written unsigned).
+// Each integer property takes the values of its type; a colour its 32 bits signed or unsigned.
 Int64 CheckedInteger(const TPropInfo& prop, Int64 value) {
-  if (prop.Kind == tkInteger || prop.Kind == tkColor) {
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::uint32_t>::max()) {
-      InvalidValue(std::to_string(value) + " is out of range");
-    }
+  if (prop.IntegerType.empty() || (value >= prop.MinValue && value <= prop.MaxValue)) {
+    return value;
   }
-  return value;
+  InvalidValue(std::to_string(value) + " is outside the range of " + prop.IntegerType + " (" +
+               std::to_string(prop.MinValue) + ".." + std::to_string(prop.MaxValue) + ")");
 }
 
 Int64 ReadInteger(const TPropInfo& prop, const TFormFileValue& value) {
   if (value.Kind == TFormFileValueKind::Integer) return CheckedInteger(prop, value.Int);
   if (value.Kind == TFormFileValueKind::Identifier && !prop.IdentType.empty()) {
     Int64 result = 0;
-    if (IdentToInt(prop.IdentType, value.Text, result)) return result;
+    if (IdentToInt(prop.IdentType, value.Text, result)) return CheckedInteger(prop, result);
     InvalidValue("'" + value.Text + "' is not a " + prop.IdentType + " value");
   }
   FormValueExpected("integer", value);
@@ -85,7 +83,7 @@ Int64 ReadEnumeration(const TEnumInfo& type, const String& name) {
 Int64 ReadSet(const TEnumInfo& element, const TFormFileValue& value) {
   if (value.Kind != TFormFileValueKind::Set) FormValueExpected("set", value);
   UInt64 bits = 0;
-  for (const String& name : value.Elements) {
+  for (const String& name : value.Elements()) {
     Int64 ordinal = ReadEnumeration(element, name);
     if (ordinal < 0 || ordinal > 63) InvalidValue("'" + name + "' cannot be a set element");
     bits |= UInt64(1) << ordinal;

@@ -216,7 +216,7 @@ void TFormComponentWriter::Put(TFormFileValue value) {
 void TFormComponentWriter::WriteListBegin() {
   Put(TFormFileValue::MakeList({}));
   std::vector<TFormFileValue>& into = FOpenLists.empty() ? FDefinedValues : *FOpenLists.back();
-  FOpenLists.push_back(&into.back().Items);
+  FOpenLists.push_back(&into.back().Items());
 }
 
 void TFormComponentWriter::WriteListEnd() {

@@ -1,5 +1,6 @@
 #include "platform/classes/TypInfo.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -185,6 +186,19 @@ const TPropInfo* FindInheritedProperty(const TPublishedTable& table, std::string
   return nullptr;
 }
 
+const char* IntegerTypeName(bool isSigned, std::size_t size) {
+  switch (size) {
+    case 1:
+      return isSigned ? "ShortInt" : "Byte";
+    case 2:
+      return isSigned ? "SmallInt" : "Word";
+    case 4:
+      return isSigned ? "Integer" : "Cardinal";
+    default:
+      return isSigned ? "Int64" : "UInt64";
+  }
+}
+
 }  // namespace detail
 
 const TPropList& GetPropList(TClass cls) { return cls->Published().Properties; }
@@ -241,6 +255,10 @@ bool IsOrdinalValueValid(const TPropInfo& prop, Int64 value) {
       return value == 0 || value == 1;
     case tkSet:
       return (UInt64(value) & ~ElementMask(*prop.EnumType)) == 0;
+    case tkInteger:
+    case tkInt64:
+    case tkColor:
+      return prop.IntegerType.empty() || (value >= prop.MinValue && value <= prop.MaxValue);
     default:
       return true;
   }
@@ -369,8 +387,11 @@ bool IsStoredProp(TObject* object, const TPropInfo& prop) {
 
 bool IsDefaultPropValue(TObject* object, const TPropInfo& prop) {
   switch (prop.Kind) {
-    case tkFloat:
-      return GetFloatProp(object, prop) == prop.FloatDefault;
+    case tkFloat: {
+      // -0.0 is not the default 0, or it would be lost.
+      const double value = GetFloatProp(object, prop);
+      return value == prop.FloatDefault && std::signbit(value) == std::signbit(prop.FloatDefault);
+    }
     case tkString:
       return !prop.EmptyIsStored && GetStrProp(object, prop).empty();
     case tkClass:

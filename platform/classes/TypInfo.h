@@ -6,6 +6,7 @@
 #include <concepts>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -68,6 +69,10 @@ class TEnumInfo {
   }
 
 namespace detail {
+// The framework's name of an integer type: ShortInt, Byte, SmallInt, Word, Integer, Cardinal,
+// Int64, UInt64.
+const char* IntegerTypeName(bool isSigned, std::size_t size);
+
 template <class E>
 std::vector<Int64> EnumValues(std::initializer_list<E> values) {
   std::vector<Int64> result;
@@ -123,6 +128,13 @@ struct TPropInfo {
   TClass PropClass = nullptr;                 // tkClass, tkComponent: the declared class
   String IdentType;                           // idents to write the value with ("TColor"), or empty
   const std::type_info* EventType = nullptr;  // tkMethod: typeid of the TEvent
+
+  // tkInteger, tkInt64, tkColor: the values the property's type holds, and its name
+  // ("Integer", "Cardinal", "Word", "Byte", "TColor"...). A colour takes its 32 bits read signed
+  // or unsigned, as form files write them either way ($FF000005 or -16777211).
+  Int64 MinValue = 0;
+  Int64 MaxValue = 0;
+  String IntegerType;
 
   // Declared default of ordinal kinds; without one an ordinal is always stored. A float's
   // default is FloatDefault (0 unless declared); strings, references, events and sub-objects
@@ -262,8 +274,13 @@ class TPublisher {
   auto Color(const char* name, G get, S set) {
     using V = ValueOf<G>;
     static_assert(std::is_integral_v<V> || std::is_enum_v<V>, "Color needs a TColor getter");
+    static_assert(sizeof(V) == 4, "Color needs a 32-bit TColor getter");
     auto builder = Ordinal<V>(name, tkColor, get, set);
     builder.Idents("TColor");
+    TPropInfo& info = Last();
+    info.MinValue = std::numeric_limits<std::int32_t>::min();
+    info.MaxValue = std::numeric_limits<std::uint32_t>::max();
+    info.IntegerType = "TColor";
     return builder;
   }
   template <class G, class S>
@@ -426,6 +443,13 @@ class TPublisher {
   template <class V, class G, class S>
   TPropBuilder<T, V> Ordinal(const char* name, TTypeKind kind, G get, S set) {
     TPropInfo info = Start(name, kind);
+    if constexpr (std::is_integral_v<V> && !IsBoolOrChar<V>) {
+      info.MinValue = vcl::Int64(std::numeric_limits<V>::min());
+      info.MaxValue = std::numeric_limits<V>::max() > std::numeric_limits<vcl::Int64>::max()
+                          ? std::numeric_limits<vcl::Int64>::max()
+                          : vcl::Int64(std::numeric_limits<V>::max());
+      info.IntegerType = detail::IntegerTypeName(std::is_signed_v<V>, sizeof(V));
+    }
     info.GetOrd = [get](TObject* o) { return static_cast<vcl::Int64>(Call(get, o)); };
     if constexpr (!IsNull<S>) {
       info.SetOrd = [set](TObject* o, vcl::Int64 v) {
@@ -486,7 +510,8 @@ const TPropInfo& FindPropInfo(const TObject* object, std::string_view name);
 
 // The accessors raise EPropertyError when the property is of another kind or read-only.
 // Ordinal kinds: integers, Int64, chars, enumerations, sets (their bits), Booleans, colours.
-// SetOrdProp refuses a value that is not one of an enumeration's or a set's elements.
+// SetOrdProp refuses a value that is not one of an enumeration's or a set's elements, or outside
+// the range of an integer's type (MinValue .. MaxValue).
 Int64 GetOrdProp(TObject* object, const TPropInfo& prop);
 void SetOrdProp(TObject* object, const TPropInfo& prop, Int64 value);
 double GetFloatProp(TObject* object, const TPropInfo& prop);

@@ -89,7 +89,14 @@ void BitmapObject::StoreToDIB() {
 }
 
 std::unique_ptr<BitmapObject> MakeBitmap(LONG width, LONG height, int bitsPerPixel, bool bottomUp) {
-  if (!SizeAllowed(width, height)) return nullptr;
+  if (!SizeAllowed(width, height)) {
+    if (width > 0 && height > 0) {
+      RecordSurfaceRefusal(PictureDescription("bitmap", width, height) +
+                           " is over the longest side a bitmap may have, " +
+                           std::to_string(kMaxDimension) + " pixels");
+    }
+    return nullptr;
+  }
   auto bitmap = std::make_unique<BitmapObject>();
   bitmap->width = width;
   bitmap->height = height;

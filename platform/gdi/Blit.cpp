@@ -27,13 +27,13 @@ using gdi::Surface;
 using Wide = std::int64_t;
 
 // Destination pixels drawn between two prefetches of the next source row.
-constexpr std::size_t kPrefetchStep = 256;
+constexpr std::size_t kPrefetchStep = 64;
 
 // Where a blit reads: a surface, and how its pixels turn into destination colours.
 struct Source {
   Surface surface;
   bool monochrome = false;
-  Pixel background = 0;     // the source DC's background colour, for colour-to-monochrome copies
+  Pixel background = 0;  // the source DC's background colour, for colour-to-monochrome copies
   std::unique_ptr<Pixel[]> copy;  // the pixels, when they had to be copied first
 };
 
@@ -56,10 +56,10 @@ void MapAxes(StretchJob& job, Wide x, Wide y, int width, int height, Wide srcX, 
              int srcWidth, int srcHeight) {
   const RECT visible = job.dst->EffectiveClip().Bounds();
   const Surface& source = job.src->surface;
-  job.columns = gdi::MakeBlitAxis(x, width, srcX, srcWidth, source.width, visible.left,
-                                  visible.right);
-  job.rows = gdi::MakeBlitAxis(y, height, srcY, srcHeight, source.height, visible.top,
-                               visible.bottom);
+  job.columns =
+      gdi::MakeBlitAxis(x, width, srcX, srcWidth, source.width, visible.left, visible.right);
+  job.rows =
+      gdi::MakeBlitAxis(y, height, srcY, srcHeight, source.height, visible.top, visible.bottom);
 }
 
 // Reads from a copy when source and destination share pixels. Only the source rows the job reads
@@ -82,8 +82,8 @@ void DetachIfOverlapping(const DeviceContext& dst, Source& src, const BlitAxis& 
 // A shrink in an AND or OR mode over blocks of any size: the block's rows combined into
 // `scratch` (indexed by source column, over the columns that destination columns [i0, i1) read),
 // then its columns.
-void CombineLargeBlocks(const StretchJob& job, std::size_t rowIndex, std::size_t i0,
-                        std::size_t i1, Pixel* out, std::vector<Pixel>& scratch) {
+void CombineLargeBlocks(const StretchJob& job, std::size_t rowIndex, std::size_t i0, std::size_t i1,
+                        Pixel* out, std::vector<Pixel>& scratch) {
   const Surface& s = job.src->surface;
   const BlitAxis& c = job.columns;
   const LONG from = job.rows.map[rowIndex];
@@ -109,7 +109,8 @@ void GatherColumns(const StretchJob& job, std::size_t rowIndex, std::size_t i0, 
   const std::size_t n = i1 - i0;
   const Pixel* row = s.Row(r.map[rowIndex]);
   if (job.combine != Combine::Sample && !(c.Single() && r.Single())) {
-    if (c.widest > 2 || r.widest > 2) return CombineLargeBlocks(job, rowIndex, i0, i1, out, scratch);
+    if (c.widest > 2 || r.widest > 2)
+      return CombineLargeBlocks(job, rowIndex, i0, i1, out, scratch);
     const Pixel* last = s.Row(r.mapEnd[rowIndex] - 1);
     if (c.shape == BlitAxis::Shape::Halving) {
       return gdi::CombineQuads(job.combine, out, row + c.map[i0], last + c.map[i0], n);
@@ -186,15 +187,21 @@ std::size_t SourceSpan(const BlitAxis& axis) {
 
 // Whether the blit reads more than the caches are taken to hold.
 bool ReadsFromMemory(const StretchJob& job) {
-  return job.src && SourceSpan(job.columns) * SourceSpan(job.rows) * sizeof(Pixel) >
-                        gdi::kCachedBytes;
+  return job.src &&
+         SourceSpan(job.columns) * SourceSpan(job.rows) * sizeof(Pixel) > gdi::kCachedBytes;
+}
+
+// Copies and blends of whole runs read each source row in one stream, which the processor's
+// prefetchers follow, and a copy is fastest in one piece; a stretch reads its rows in steps.
+bool ReadsRunsWhole(const StretchJob& job) {
+  return job.columns.shape == BlitAxis::Shape::Identity;
 }
 
 // Runs a blit over the destination's clip rectangles, rows in the order WalksUpwards chooses:
-// op(surface row, row index, first column index, end column index, surface column), each row in
-// pieces of at most kPrefetchStep pixels. A blit that reads from memory asks before each piece
-// for the source pixels the same piece of the next row reads, which then arrive while this row
-// is drawn: the processor's own prefetchers start afresh at every row.
+// op(surface row, row index, first column index, end column index, surface column). A stretch
+// goes in pieces of at most kPrefetchStep pixels and, when it reads from memory, asks before each
+// piece for the source pixels the same piece of the next row reads, which then arrive while this
+// row is drawn: the processor's own prefetchers start afresh at every row.
 template <class PieceOp>
 void ForEachDestinationPiece(const StretchJob& job, PieceOp&& op) {
   const BlitAxis& columns = job.columns;
@@ -203,14 +210,16 @@ void ForEachDestinationPiece(const StretchJob& job, PieceOp&& op) {
   const RECT area{columns.first, rows.first, columns.first + columns.count,
                   rows.first + rows.count};
   const bool upwards = WalksUpwards(job);
-  const bool prefetch = ReadsFromMemory(job);
+  const bool whole = ReadsRunsWhole(job);
+  const bool prefetch = !whole && ReadsFromMemory(job);
+  const std::size_t piece = whole ? std::size_t(columns.count) : kPrefetchStep;
   const auto visitRow = [&](const RECT& r, LONG y) {
     const std::size_t rowIndex = std::size_t(y - rows.first);
     const std::pair<LONG, LONG> next =
         prefetch ? NextSourceRows(job, rowIndex) : std::pair<LONG, LONG>{0, 0};
     const std::size_t end = std::size_t(r.right - columns.first);
-    for (std::size_t i0 = std::size_t(r.left - columns.first); i0 < end; i0 += kPrefetchStep) {
-      const std::size_t i1 = std::min(end, i0 + kPrefetchStep);
+    for (std::size_t i0 = std::size_t(r.left - columns.first); i0 < end; i0 += piece) {
+      const std::size_t i1 = std::min(end, i0 + piece);
       if (next.first < next.second) PrefetchColumns(job, next, i0, i1);
       op(y, rowIndex, i0, i1, columns.first + LONG(i0));
     }
@@ -277,29 +286,29 @@ void RunStretch(StretchJob& job) {
   const bool plainCopy = job.rop3 == 0xCC && !convert;
   const bool inPlace = usesSource && ReadsInPlace(job) && !convert;
   std::vector<Pixel> sourcePixels, patternPixels, scratch;
-  ForEachDestinationPiece(job, [&](LONG y, std::size_t rowIndex, std::size_t i0, std::size_t i1,
-                                   LONG x) {
-    const std::size_t n = i1 - i0;
-    Pixel* d = dst.surface.Row(y) + x;
-    // A copy goes straight into the destination.
-    if (usesSource && plainCopy) return GatherColumns(job, rowIndex, i0, i1, d, scratch);
-    const Pixel* s = nullptr;
-    const Pixel* p = nullptr;
-    if (inPlace) {
-      s = job.src->surface.Row(job.rows.map[rowIndex]) + job.columns.map[i0];
-    } else if (usesSource) {
-      sourcePixels.resize(n);
-      GatherColumns(job, rowIndex, i0, i1, sourcePixels.data(), scratch);
-      ConvertColours(dst, *job.src, sourcePixels.data(), n);
-      s = sourcePixels.data();
-    }
-    if (usesPattern) {
-      patternPixels.assign(n, 0);
-      if (hasBrush) gdi::InkPixels(brush, y, x, n, patternPixels.data());
-      p = patternPixels.data();
-    }
-    gdi::RopRow(job.rop3, d, s, p, n);
-  });
+  ForEachDestinationPiece(
+      job, [&](LONG y, std::size_t rowIndex, std::size_t i0, std::size_t i1, LONG x) {
+        const std::size_t n = i1 - i0;
+        Pixel* d = dst.surface.Row(y) + x;
+        // A copy goes straight into the destination.
+        if (usesSource && plainCopy) return GatherColumns(job, rowIndex, i0, i1, d, scratch);
+        const Pixel* s = nullptr;
+        const Pixel* p = nullptr;
+        if (inPlace) {
+          s = job.src->surface.Row(job.rows.map[rowIndex]) + job.columns.map[i0];
+        } else if (usesSource) {
+          sourcePixels.resize(n);
+          GatherColumns(job, rowIndex, i0, i1, sourcePixels.data(), scratch);
+          ConvertColours(dst, *job.src, sourcePixels.data(), n);
+          s = sourcePixels.data();
+        }
+        if (usesPattern) {
+          patternPixels.assign(n, 0);
+          if (hasBrush) gdi::InkPixels(brush, y, x, n, patternPixels.data());
+          p = patternPixels.data();
+        }
+        gdi::RopRow(job.rop3, d, s, p, n);
+      });
 }
 
 Combine CombineFor(int mode) {
@@ -433,17 +442,17 @@ BOOL BlendBlit(HDC dstHandle, int x, int y, int width, int height, HDC srcHandle
   DetachIfOverlapping(*dst, source, job.rows);
   const bool inPlace = ReadsInPlace(job);
   std::vector<Pixel> pixels, scratch;
-  ForEachDestinationPiece(job, [&](LONG row, std::size_t rowIndex, std::size_t i0, std::size_t i1,
-                                   LONG column) {
-    const std::size_t n = i1 - i0;
-    const Pixel* s = job.src->surface.Row(job.rows.map[rowIndex]) + job.columns.map[i0];
-    if (!inPlace) {
-      pixels.resize(n);
-      GatherColumns(job, rowIndex, i0, i1, pixels.data(), scratch);
-      s = pixels.data();
-    }
-    op(dst->surface.Row(row) + column, s, n);
-  });
+  ForEachDestinationPiece(
+      job, [&](LONG row, std::size_t rowIndex, std::size_t i0, std::size_t i1, LONG column) {
+        const std::size_t n = i1 - i0;
+        const Pixel* s = job.src->surface.Row(job.rows.map[rowIndex]) + job.columns.map[i0];
+        if (!inPlace) {
+          pixels.resize(n);
+          GatherColumns(job, rowIndex, i0, i1, pixels.data(), scratch);
+          s = pixels.data();
+        }
+        op(dst->surface.Row(row) + column, s, n);
+      });
   return TRUE;
 }
 

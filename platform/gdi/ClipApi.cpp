@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/rtl/Saturate.h"
 
 namespace win {
 namespace {
@@ -85,7 +86,7 @@ int OffsetClipRgn(HDC handle, int dx, int dy) {
   if (!dc) return ERROR;
   if (!dc->state.clip) return gdi::RegionComplexity(dc->EffectiveClip());
   Region moved = *dc->state.clip;
-  moved.Offset(dx, dy);
+  if (!moved.Offset(dx, dy)) return ERROR;
   return SetClip(*dc, std::make_shared<const Region>(std::move(moved)));
 }
 
@@ -117,15 +118,17 @@ BOOL PtVisible(HDC handle, int x, int y) {
   DeviceContext* dc = gdi::FindDC(handle);
   if (!dc) return FALSE;
   const POINT d = gdi::LogicalToDevice(*dc, POINT{x, y});
-  return dc->EffectiveClip().Contains(d.x + dc->deviceOrigin.x, d.y + dc->deviceOrigin.y);
+  return dc->EffectiveClip().Contains(vcl::AddSaturated(d.x, dc->deviceOrigin.x),
+                                      vcl::AddSaturated(d.y, dc->deviceOrigin.y));
 }
 
 BOOL RectVisible(HDC handle, const RECT* rect) {
   DeviceContext* dc = gdi::FindDC(handle);
   if (!dc || !rect) return FALSE;
   RECT r = gdi::LogicalToDevice(*dc, Normalised(rect->left, rect->top, rect->right, rect->bottom));
-  r = {r.left + dc->deviceOrigin.x, r.top + dc->deviceOrigin.y, r.right + dc->deviceOrigin.x,
-       r.bottom + dc->deviceOrigin.y};
+  r = {vcl::AddSaturated(r.left, dc->deviceOrigin.x), vcl::AddSaturated(r.top, dc->deviceOrigin.y),
+       vcl::AddSaturated(r.right, dc->deviceOrigin.x),
+       vcl::AddSaturated(r.bottom, dc->deviceOrigin.y)};
   return dc->EffectiveClip().Intersects(r) ? TRUE : FALSE;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/gdi/Pixel.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/raster/Path.h"
+#include "platform/rtl/Saturate.h"
 
 namespace win::gdi {
 
@@ -17,16 +18,14 @@ const Region& DeviceContext::EffectiveClip() {
   if (effectiveClipValid && effectiveClip) return *effectiveClip;
   Region clip(
       RECT{0, 0, surface.Empty() ? 0 : surface.width, surface.Empty() ? 0 : surface.height});
-  if (visible) {
-    Region shifted = *visible;
-    shifted.Offset(deviceOrigin.x, deviceOrigin.y);
+  // A region that cannot be moved onto the surface's coordinates leaves nothing to draw on.
+  const auto within = [&](const Region& region) {
+    Region shifted = region;
+    if (!shifted.Offset(deviceOrigin.x, deviceOrigin.y)) shifted.Clear();
     clip &= shifted;
-  }
-  if (state.clip) {
-    Region shifted = *state.clip;
-    shifted.Offset(deviceOrigin.x, deviceOrigin.y);
-    clip &= shifted;
-  }
+  };
+  if (visible) within(*visible);
+  if (state.clip) within(*state.clip);
   effectiveClip = std::make_unique<Region>(std::move(clip));
   effectiveClipValid = true;
   return *effectiveClip;
@@ -58,14 +57,15 @@ void RetargetSurfaceDC(HDC handle, const Surface& surface, POINT deviceOrigin,
   dc->InvalidateEffectiveClip();
 }
 
+// Both stop at the ends of the coordinate range rather than wrap.
 POINT LogicalToDevice(const DeviceContext& dc, POINT p) {
-  return {p.x - dc.state.windowOrg.x + dc.state.viewportOrg.x,
-          p.y - dc.state.windowOrg.y + dc.state.viewportOrg.y};
+  return {vcl::ClampToInteger(std::int64_t(p.x) - dc.state.windowOrg.x + dc.state.viewportOrg.x),
+          vcl::ClampToInteger(std::int64_t(p.y) - dc.state.windowOrg.y + dc.state.viewportOrg.y)};
 }
 
 POINT DeviceToLogical(const DeviceContext& dc, POINT p) {
-  return {p.x + dc.state.windowOrg.x - dc.state.viewportOrg.x,
-          p.y + dc.state.windowOrg.y - dc.state.viewportOrg.y};
+  return {vcl::ClampToInteger(std::int64_t(p.x) + dc.state.windowOrg.x - dc.state.viewportOrg.x),
+          vcl::ClampToInteger(std::int64_t(p.y) + dc.state.windowOrg.y - dc.state.viewportOrg.y)};
 }
 
 RECT LogicalToDevice(const DeviceContext& dc, const RECT& r) {

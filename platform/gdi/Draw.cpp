@@ -167,8 +167,8 @@ using ArcOutline = Region (*)(const RECT&, POINT, POINT, int, const gdi::StrokeS
 
 // Pie, Chord and Arc: the figure between two radial points in the DC's arc direction, recorded
 // into an open path or painted; an open figure (`interior` null) paints only its outline.
-BOOL DrawArcFigure(HDC handle, const RECT& box, POINT radial1, POINT radial2,
-                   ArcPathFigure record, ArcInterior interior, ArcOutline outline) {
+BOOL DrawArcFigure(HDC handle, const RECT& box, POINT radial1, POINT radial2, ArcPathFigure record,
+                   ArcInterior interior, ArcOutline outline) {
   DrawTarget dc(handle);
   if (!dc) return FALSE;
   const int direction = dc->state.arcDirection;

@@ -124,16 +124,25 @@ SurfaceBuffer& SurfaceBuffer::operator=(SurfaceBuffer&& other) noexcept {
 }
 
 void SurfaceBuffer::Resize(std::size_t bytes, std::string_view what) {
-  if (bytes == FSize) return;
-  if (bytes == 0) return Release();
+  if (!TryResize(bytes, what)) throw vcl::EOutOfResources(gLastRefusal);
+}
+
+bool SurfaceBuffer::TryResize(std::size_t bytes, std::string_view what) {
+  if (bytes == FSize) return true;
+  if (bytes == 0) {
+    Release();
+    return true;
+  }
   if (bytes > FSize && !Take(bytes - FSize)) {
-    throw vcl::EOutOfResources(SurfaceRefusalMessage(what, bytes));
+    RecordSurfaceRefusal(SurfaceRefusalMessage(what, bytes));
+    return false;
   }
   auto* resized = static_cast<std::uint8_t*>(std::realloc(FData, bytes));
   if (!resized) {
     if (bytes > FSize) Give(bytes - FSize);
-    throw vcl::EOutOfResources(std::string(what) + " needs " + Megabytes(bytes) +
-                               " of picture memory, which the system cannot give");
+    RecordSurfaceRefusal(std::string(what) + " needs " + Megabytes(bytes) +
+                         " of picture memory, which the system cannot give");
+    return false;
   }
   if (bytes > FSize) {
     std::memset(resized + FSize, 0, bytes - FSize);
@@ -142,6 +151,7 @@ void SurfaceBuffer::Resize(std::size_t bytes, std::string_view what) {
   }
   FData = resized;
   FSize = bytes;
+  return true;
 }
 
 bool operator==(const SurfaceBuffer& a, const SurfaceBuffer& b) {
@@ -149,5 +159,10 @@ bool operator==(const SurfaceBuffer& a, const SurfaceBuffer& b) {
 }
 
 const std::string& LastSurfaceRefusal() { return gLastRefusal; }
+
+void RecordSurfaceRefusal(std::string why) {
+  gLastRefusal = std::move(why);
+  SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+}
 
 }  // namespace win::gdi

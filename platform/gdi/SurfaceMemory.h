@@ -50,8 +50,11 @@ class SurfaceBuffer {
   static SurfaceBuffer TryAllocate(std::size_t bytes, std::string_view what);
 
   // Grows or shrinks to `bytes`, keeping what fits; new bytes are zero. Raises as the
-  // constructor does and then leaves the buffer as it was.
+  // constructor does and then leaves the buffer as it was. Only the growth counts against the
+  // budget: large buffers are moved by the system, not copied.
   void Resize(std::size_t bytes, std::string_view what);
+  // The same, answering false (with the refusal kept for LastSurfaceRefusal) instead of raising.
+  bool TryResize(std::size_t bytes, std::string_view what);
 
   std::uint8_t* data() { return FData; }
   const std::uint8_t* data() const { return FData; }
@@ -67,7 +70,10 @@ class SurfaceBuffer {
   std::size_t FSize = 0;
 };
 
-// Why the last TryAllocate answered an empty buffer.
+// Why the last TryAllocate answered an empty buffer, or the last RecordSurfaceRefusal.
 const std::string& LastSurfaceRefusal();
+// Keeps `why` as LastSurfaceRefusal and sets the last error to ERROR_NOT_ENOUGH_MEMORY: for a
+// picture refused before its memory was asked for (a side beyond what bitmaps allow).
+void RecordSurfaceRefusal(std::string why);
 
 }  // namespace win::gdi

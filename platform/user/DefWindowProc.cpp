@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/gdi/Draw.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Input.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Painting.h"
@@ -44,7 +45,8 @@ LRESULT AnnounceNewPosition(Window* w, const WINDOWPOS* wp) {
   if (!wp) return 0;
   if (!(wp->flags & SWP_NOCLIENTMOVE))
     Send(w, WM_MOVE, 0,
-         MAKELPARAM(WORD(w->rect.left + w->client.left), WORD(w->rect.top + w->client.top)));
+         MAKELPARAM(WORD(vcl::AddSaturated(w->rect.left, w->client.left)),
+                    WORD(vcl::AddSaturated(w->rect.top, w->client.top))));
   if (!(wp->flags & SWP_NOCLIENTSIZE) && !w->destroyed)
     Send(
         w, WM_SIZE, SizeTypeOf(w),

@@ -10,6 +10,7 @@
 #include "platform/user/UserInternal.h"
 #include "platform/user/Window.h"
 #include "platform/user/WindowMessages.h"
+#include "platform/rtl/Saturate.h"
 
 namespace win::user {
 namespace {
@@ -158,7 +159,7 @@ BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL /*menu*/, DWORD exStyle) 
   if (!rect) return FALSE;
   const int border = user::FrameThickness(style) + user::EdgeThickness(exStyle);
   InflateRect(rect, border, border);
-  rect->top -= user::CaptionHeight(style);
+  rect->top = vcl::SubtractSaturated(rect->top, user::CaptionHeight(style));
   return TRUE;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/rtl/Saturate.h"
+
 namespace win {
 
 BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom) {
@@ -18,15 +20,18 @@ BOOL CopyRect(LPRECT dst, const RECT* src) {
   return TRUE;
 }
 
+// Both stop at the ends of the coordinate range rather than wrap.
 BOOL OffsetRect(LPRECT rect, int dx, int dy) {
   if (!rect) return FALSE;
-  *rect = RECT{rect->left + dx, rect->top + dy, rect->right + dx, rect->bottom + dy};
+  *rect = RECT{vcl::AddSaturated(rect->left, dx), vcl::AddSaturated(rect->top, dy),
+               vcl::AddSaturated(rect->right, dx), vcl::AddSaturated(rect->bottom, dy)};
   return TRUE;
 }
 
 BOOL InflateRect(LPRECT rect, int dx, int dy) {
   if (!rect) return FALSE;
-  *rect = RECT{rect->left - dx, rect->top - dy, rect->right + dx, rect->bottom + dy};
+  *rect = RECT{vcl::SubtractSaturated(rect->left, dx), vcl::SubtractSaturated(rect->top, dy),
+               vcl::AddSaturated(rect->right, dx), vcl::AddSaturated(rect->bottom, dy)};
   return TRUE;
 }
 

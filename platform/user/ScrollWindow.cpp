@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/gdi/RegionApi.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Rect.h"
 #include "platform/user/UserInternal.h"
@@ -38,7 +39,8 @@ void MoveChildren(Window* w, const RECT* scroll, int dx, int dy) {
     if (c->destroyed) continue;
     RECT overlap;
     if (scroll && !IntersectRect(&overlap, scroll, &c->rect)) continue;
-    SetWindowPos(c->handle, nullptr, c->rect.left + dx, c->rect.top + dy, 0, 0,
+    SetWindowPos(c->handle, nullptr, vcl::AddSaturated(c->rect.left, dx),
+                 vcl::AddSaturated(c->rect.top, dy), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
   }
 }
@@ -62,9 +64,12 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cl
   gdi::Region uncovered;
   if (user::IsDrawable(w)) {
     const POINT at = user::OffsetInRoot(w);
-    const POINT origin{at.x + w->client.left, at.y + w->client.top};
+    const POINT origin{vcl::AddSaturated(at.x, w->client.left),
+                       vcl::AddSaturated(at.y, w->client.top)};
     gdi::Region visible = user::VisibleClientInSurface(w);
-    visible.Offset(-origin.x, -origin.y);
+    if (!visible.Offset(vcl::NegateSaturated(origin.x), vcl::NegateSaturated(origin.y))) {
+      visible.Clear();
+    }
     gdi::Region moved = gdi::Region(source) & visible;
     moved.Offset(dx, dy);
     gdi::Region dest = moved & gdi::Region(limit) & visible;

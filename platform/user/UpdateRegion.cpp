@@ -1,4 +1,5 @@
 #include "platform/gdi/RegionApi.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Painting.h"
 #include "platform/user/UserInternal.h"
@@ -33,8 +34,20 @@ gdi::Region ShapeInClient(const Window* w) {
 // A child's window area in its parent's client coordinates.
 gdi::Region ChildShapeInParent(const Window* child) {
   gdi::Region shape = ShapeInClient(child);
-  shape.Offset(child->rect.left + child->client.left, child->rect.top + child->client.top);
+  // A window placed beyond the coordinate range has no part within it.
+  if (!shape.Offset(vcl::AddSaturated(child->rect.left, child->client.left),
+                    vcl::AddSaturated(child->rect.top, child->client.top))) {
+    shape.Clear();
+  }
   return shape;
+}
+
+// Whether a child's window rectangle (in its parent's client coordinates) meets an area's
+// bounds: the cheap test that spares building the shapes of children the area misses.
+bool Meets(const Window* child, const gdi::Region& area) {
+  const RECT& a = child->rect;
+  const RECT& b = area.Bounds();
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 bool IncludesChildren(const Window* w, UINT flags) {
@@ -49,10 +62,11 @@ void ForEachChildPart(Window* w, const gdi::Region& area, UINT flags,
   // Further down, RDW_ALLCHILDREN still holds; otherwise each child decides by its own style.
   const UINT childFlags = flags & ~RDW_NOCHILDREN;
   for (Window* c : w->children) {
-    if (!(c->style & WS_VISIBLE)) continue;
+    if (!(c->style & WS_VISIBLE) || !Meets(c, area)) continue;
     gdi::Region part = area & ChildShapeInParent(c);
     if (part.IsEmpty()) continue;
-    part.Offset(-(c->rect.left + c->client.left), -(c->rect.top + c->client.top));
+    part.Offset(vcl::NegateSaturated(vcl::AddSaturated(c->rect.left, c->client.left)),
+                vcl::NegateSaturated(vcl::AddSaturated(c->rect.top, c->client.top)));
     // The part may cover the child's non-client area too.
     apply(c, part, childFlags | RDW_FRAME);
   }
@@ -64,7 +78,7 @@ void InvalidateTree(Window* w, const gdi::Region& area, UINT flags) {
     w->framePending = true;
   if (w->style & WS_CLIPCHILDREN)
     for (Window* c : w->children)
-      if (c->style & WS_VISIBLE) client -= ChildShapeInParent(c);
+      if ((c->style & WS_VISIBLE) && Meets(c, client)) client -= ChildShapeInParent(c);
   if (!client.IsEmpty()) {
     w->update |= client;
     if (flags & RDW_ERASE) w->erasePending = true;
@@ -118,11 +132,13 @@ void PaintNow(Window* w, bool withChildren) {
     if (!(*it)->destroyed) PaintNow(*it, true);
 }
 
+// The windows are drawable when their parent is (or they are top-level); each one's own state
+// then decides, so the walk never climbs back to the root for every window.
 Window* FindIn(const std::vector<Window*>& windows) {
   // Back to front, parents before children, so what is in front is painted last.
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
     Window* w = *it;
-    if (!IsDrawable(w)) continue;
+    if (!(w->style & WS_VISIBLE) || !w->redrawEnabled) continue;
     if (NeedsPaint(w)) return w;
     if (Window* c = FindIn(w->children)) return c;
   }

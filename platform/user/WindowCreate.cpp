@@ -159,7 +159,9 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   }
   const RECT& c = w->client;
   user::Send(w, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(c.right - c.left), WORD(c.bottom - c.top)));
-  user::Send(w, WM_MOVE, 0, MAKELPARAM(WORD(w->rect.left + c.left), WORD(w->rect.top + c.top)));
+  user::Send(w, WM_MOVE, 0,
+             MAKELPARAM(WORD(vcl::AddSaturated(w->rect.left, c.left)),
+                        WORD(vcl::AddSaturated(w->rect.top, c.top))));
   if (w->destroyed) return nullptr;
   user::NotifyParents(w, WM_CREATE);
   if ((style & WS_VISIBLE) && !w->destroyed)

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/gdi/DcApi.h"
 #include "platform/gdi/RegionApi.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Painting.h"
@@ -22,17 +24,19 @@ struct HandedOutDC {
   std::optional<gdi::Region> exclude;
 };
 
-std::vector<HandedOutDC>& HandedOut() {
-  static std::vector<HandedOutDC> dcs;
+// By DC: a program may hold many at once (a canvas per control of a large form).
+std::unordered_map<HDC, HandedOutDC>& HandedOut() {
+  static std::unordered_map<HDC, HandedOutDC> dcs;
   return dcs;
 }
 
 gdi::Region ShapeInSurface(const Window* w) {
   const POINT at = OffsetInRoot(w);
-  gdi::Region shape(RECT{at.x, at.y, at.x + w->Width(), at.y + w->Height()});
+  gdi::Region shape(
+      RECT{at.x, at.y, vcl::AddSaturated(at.x, w->Width()), vcl::AddSaturated(at.y, w->Height())});
   if (const gdi::Region* region = gdi::FindRegion(w->windowRegion)) {
     gdi::Region r = *region;
-    r.Offset(at.x, at.y);
+    if (!r.Offset(at.x, at.y)) r.Clear();
     shape &= r;
   }
   return shape;
@@ -40,36 +44,47 @@ gdi::Region ShapeInSurface(const Window* w) {
 
 gdi::Region ClientInSurface(const Window* w) {
   const POINT at = OffsetInRoot(w);
-  return gdi::Region(RECT{at.x + w->client.left, at.y + w->client.top, at.x + w->client.right,
-                          at.y + w->client.bottom});
+  return gdi::Region(
+      RECT{vcl::AddSaturated(at.x, w->client.left), vcl::AddSaturated(at.y, w->client.top),
+           vcl::AddSaturated(at.x, w->client.right), vcl::AddSaturated(at.y, w->client.bottom)});
 }
 
 POINT DeviceOrigin(const Window* w, bool windowArea) {
   POINT at = OffsetInRoot(w);
   if (!windowArea) {
-    at.x += w->client.left;
-    at.y += w->client.top;
+    at.x = vcl::AddSaturated(at.x, w->client.left);
+    at.y = vcl::AddSaturated(at.y, w->client.top);
   }
   return at;
+}
+
+// Takes the visible children of `parent` (up to `last`, excluded) out of `visible`. Only those
+// whose rectangle meets what is left need their shape built.
+void ExcludeChildren(gdi::Region& visible, const Window* parent, const Window* last) {
+  const POINT at = OffsetInRoot(parent);
+  const LONG left = at.x + parent->client.left, top = at.y + parent->client.top;
+  for (const Window* s : parent->children) {
+    if (s == last || visible.IsEmpty()) break;
+    if (!(s->style & WS_VISIBLE)) continue;
+    const RECT& b = visible.Bounds();
+    if (s->rect.left + left >= b.right || s->rect.right + left <= b.left ||
+        s->rect.top + top >= b.bottom || s->rect.bottom + top <= b.top)
+      continue;
+    visible -= ShapeInSurface(s);
+  }
 }
 
 gdi::Region VisibleInSurface(const Window* w, DWORD flags) {
   if (!IsShowing(w) || w->destroyed) return gdi::Region();
   gdi::Region visible = ShapeInSurface(w);
   if (!(flags & DCX_WINDOW)) visible &= ClientInSurface(w);
-  for (const Window* c = w; c->parent; c = c->parent) {
+  for (const Window* c = w; c->parent && !visible.IsEmpty(); c = c->parent) {
     const Window* p = c->parent;
     visible &= ClientInSurface(p) & ShapeInSurface(p);
     const bool clipSiblings = c == w ? (flags & DCX_CLIPSIBLINGS) : (c->style & WS_CLIPSIBLINGS);
-    if (!clipSiblings) continue;
-    for (const Window* s : p->children) {
-      if (s == c) break;
-      if (s->style & WS_VISIBLE) visible -= ShapeInSurface(s);
-    }
+    if (clipSiblings) ExcludeChildren(visible, p, c);
   }
-  if (flags & DCX_CLIPCHILDREN)
-    for (const Window* child : w->children)
-      if (child->style & WS_VISIBLE) visible -= ShapeInSurface(child);
+  if (flags & DCX_CLIPCHILDREN) ExcludeChildren(visible, w, nullptr);
   return visible;
 }
 
@@ -78,7 +93,10 @@ gdi::Region DeviceVisible(const HandedOutDC& record) {
   if (!w) return gdi::Region();
   gdi::Region visible = VisibleInSurface(w, record.flags);
   const POINT origin = DeviceOrigin(w, record.flags & DCX_WINDOW);
-  visible.Offset(-origin.x, -origin.y);
+  // Pixels beyond the range of device coordinates cannot be drawn on.
+  if (!visible.Offset(vcl::NegateSaturated(origin.x), vcl::NegateSaturated(origin.y))) {
+    visible.Clear();
+  }
   if (record.intersect) visible &= *record.intersect;
   if (record.exclude) visible -= *record.exclude;
   return visible;
@@ -120,16 +138,17 @@ HDC HandOutDC(Window* w, DWORD flags, std::optional<gdi::Region> intersect,
   const gdi::Region visible = DeviceVisible(record);
   record.dc = gdi::CreateSurfaceDC(RootOf(w)->surface->View(), DeviceOrigin(w, flags & DCX_WINDOW),
                                    &visible);
-  if (record.dc) HandedOut().push_back(std::move(record));
-  return record.dc;
+  const HDC dc = record.dc;
+  if (dc) HandedOut().emplace(dc, std::move(record));
+  return dc;
 }
 
 void RefreshHandedOutDCs() {
-  for (const HandedOutDC& record : HandedOut()) Retarget(record);
+  for (const auto& [dc, record] : HandedOut()) Retarget(record);
 }
 
 void DetachHandedOutDCs(Window* window) {
-  for (HandedOutDC& record : HandedOut()) {
+  for (auto& [dc, record] : HandedOut()) {
     if (record.window != window) continue;
     record.window = nullptr;
     Retarget(record);
@@ -160,7 +179,7 @@ HDC GetDCEx(HWND hwnd, HRGN clip, DWORD flags) {
       GetWindowRect(hwnd, &wr);
       at = POINT{wr.left, wr.top};
     }
-    r.Offset(-at.x, -at.y);
+    if (!r.Offset(vcl::NegateSaturated(at.x), vcl::NegateSaturated(at.y))) r.Clear();
     (flags & DCX_INTERSECTRGN ? intersect : exclude) = std::move(r);
   }
   if (flags & DCX_INTERSECTUPDATE) {
@@ -184,25 +203,26 @@ HDC GetWindowDC(HWND hwnd) {
 
 int ReleaseDC(HWND, HDC dc) {
   auto& dcs = user::HandedOut();
-  auto it =
-      std::find_if(dcs.begin(), dcs.end(), [&](const user::HandedOutDC& r) { return r.dc == dc; });
+  const auto it = dcs.find(dc);
   if (it == dcs.end()) return 0;
-  if (user::Window* w = it->window) {
-    RECT dirty = user::DeviceVisible(*it).Bounds();
-    const POINT origin = user::DeviceOrigin(w, it->flags & DCX_WINDOW);
-    dirty = RECT{dirty.left + origin.x, dirty.top + origin.y, dirty.right + origin.x,
-                 dirty.bottom + origin.y};
-    user::Present(user::RootOf(w), dirty);
-  }
+  const user::HandedOutDC record = std::move(it->second);
   dcs.erase(it);
   DeleteDC(dc);
+  if (user::Window* w = record.window) {
+    RECT dirty = user::DeviceVisible(record).Bounds();
+    const POINT origin = user::DeviceOrigin(w, record.flags & DCX_WINDOW);
+    dirty =
+        RECT{vcl::AddSaturated(dirty.left, origin.x), vcl::AddSaturated(dirty.top, origin.y),
+             vcl::AddSaturated(dirty.right, origin.x), vcl::AddSaturated(dirty.bottom, origin.y)};
+    user::Present(user::RootOf(w), dirty);
+  }
   return 1;
 }
 
 HWND WindowFromDC(HDC dc) {
-  for (const user::HandedOutDC& r : user::HandedOut())
-    if (r.dc == dc) return r.window ? r.window->handle : nullptr;
-  return nullptr;
+  const auto it = user::HandedOut().find(dc);
+  if (it == user::HandedOut().end() || !it->second.window) return nullptr;
+  return it->second.window->handle;
 }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {

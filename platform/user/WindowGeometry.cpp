@@ -3,6 +3,7 @@
 #include "platform/gdi/ObjectApi.h"
 #include "platform/gdi/RegionApi.h"
 #include "platform/gdi/SystemMetrics.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Painting.h"
 #include "platform/user/UserInternal.h"
@@ -15,10 +16,8 @@ RECT ScreenWindowRect(const Window* w) {
   RECT r = w->rect;
   if (w->parent) {
     const POINT origin = ClientOriginOnScreen(w->parent);
-    r.left += origin.x;
-    r.right += origin.x;
-    r.top += origin.y;
-    r.bottom += origin.y;
+    r = RECT{vcl::AddSaturated(r.left, origin.x), vcl::AddSaturated(r.top, origin.y),
+             vcl::AddSaturated(r.right, origin.x), vcl::AddSaturated(r.bottom, origin.y)};
   }
   return r;
 }
@@ -27,7 +26,9 @@ bool InRect(const RECT& r, POINT p) {
   return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
-POINT SubtractOrigin(POINT p, POINT origin) { return POINT{p.x - origin.x, p.y - origin.y}; }
+POINT SubtractOrigin(POINT p, POINT origin) {
+  return POINT{vcl::SubtractSaturated(p.x, origin.x), vcl::SubtractSaturated(p.y, origin.y)};
+}
 
 std::optional<HitResult> HitAmong(const std::vector<Window*>& siblings, POINT screen) {
   const std::vector<Window*> order = siblings;
@@ -35,8 +36,10 @@ std::optional<HitResult> HitAmong(const std::vector<Window*>& siblings, POINT sc
     if (w->destroyed || !(w->style & WS_VISIBLE) || !ContainsScreenPoint(w, screen)) continue;
     if (w->style & WS_DISABLED) return HitResult{w, HTERROR};
     const POINT origin = ClientOriginOnScreen(w);
-    const RECT client{origin.x, origin.y, origin.x + w->client.right - w->client.left,
-                      origin.y + w->client.bottom - w->client.top};
+    const RECT client{
+        origin.x, origin.y,
+        vcl::ClampToInteger(std::int64_t(origin.x) + w->client.right - w->client.left),
+        vcl::ClampToInteger(std::int64_t(origin.y) + w->client.bottom - w->client.top)};
     if (InRect(client, screen)) {
       std::optional<HitResult> inner = HitAmong(w->children, screen);
       if (inner && inner->code != HTERROR) return inner;
@@ -56,7 +59,8 @@ bool ContainsScreenPoint(const Window* w, POINT screen) {
   const RECT r = ScreenWindowRect(w);
   if (!InRect(r, screen)) return false;
   if (!w->windowRegion) return true;
-  return PtInRegion(w->windowRegion, screen.x - r.left, screen.y - r.top) != FALSE;
+  return PtInRegion(w->windowRegion, vcl::SubtractSaturated(screen.x, r.left),
+                    vcl::SubtractSaturated(screen.y, r.top)) != FALSE;
 }
 
 std::optional<HitResult> HitTest(POINT screen) { return HitAmong(TopLevelWindows(), screen); }
@@ -114,11 +118,11 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
     if (!w) return 0;
     toOrigin = user::ClientOriginOnScreen(w);
   }
-  const LONG dx = fromOrigin.x - toOrigin.x;
-  const LONG dy = fromOrigin.y - toOrigin.y;
+  const LONG dx = vcl::SubtractSaturated(fromOrigin.x, toOrigin.x);
+  const LONG dy = vcl::SubtractSaturated(fromOrigin.y, toOrigin.y);
   for (UINT i = 0; points && i < count; ++i) {
-    points[i].x += dx;
-    points[i].y += dy;
+    points[i].x = vcl::AddSaturated(points[i].x, dx);
+    points[i].y = vcl::AddSaturated(points[i].y, dy);
   }
   return MAKELONG(WORD(SHORT(dx)), WORD(SHORT(dy)));
 }

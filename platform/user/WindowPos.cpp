@@ -88,7 +88,7 @@ void Restack(Window* w, HWND insertAfter) {
 }
 
 POINT ClientOriginInParent(const RECT& rect, const RECT& client) {
-  return POINT{rect.left + client.left, rect.top + client.top};
+  return POINT{vcl::AddSaturated(rect.left, client.left), vcl::AddSaturated(rect.top, client.top)};
 }
 
 // Where SetWindowPos puts the window rectangle; sizes keep the far edges within the coordinate

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
+#include "platform/rtl/Saturate.h"
 #include "platform/user/WindowObject.h"
 #include "platform/user/WindowStyles.h"
 
@@ -68,26 +70,28 @@ Window* RootOf(Window* window) {
   return window;
 }
 
+// Both add up positions along the chain of parents; the sums stop at the ends of the coordinate
+// range.
 POINT OffsetInRoot(const Window* window) {
-  POINT offset;
+  std::int64_t x = 0, y = 0;
   for (; window->parent; window = window->parent) {
-    offset.x += window->rect.left + window->parent->client.left;
-    offset.y += window->rect.top + window->parent->client.top;
+    x += std::int64_t(window->rect.left) + window->parent->client.left;
+    y += std::int64_t(window->rect.top) + window->parent->client.top;
   }
-  return offset;
+  return POINT{vcl::ClampToInteger(x), vcl::ClampToInteger(y)};
 }
 
 POINT ClientOriginOnScreen(const Window* window) {
-  POINT origin{window->client.left, window->client.top};
+  std::int64_t x = window->client.left, y = window->client.top;
   for (; window; window = window->parent) {
-    origin.x += window->rect.left;
-    origin.y += window->rect.top;
+    x += window->rect.left;
+    y += window->rect.top;
     if (window->parent) {
-      origin.x += window->parent->client.left;
-      origin.y += window->parent->client.top;
+      x += window->parent->client.left;
+      y += window->parent->client.top;
     }
   }
-  return origin;
+  return POINT{vcl::ClampToInteger(x), vcl::ClampToInteger(y)};
 }
 
 bool IsShowing(const Window* window) {
@@ -102,19 +106,34 @@ bool IsDrawable(const Window* window) {
   return true;
 }
 
+// In place, so that only the growth counts against the picture memory: rows move to their new
+// stride in an order that never overwrites a row not yet moved.
 bool WindowSurface::Resize(LONG newWidth, LONG newHeight) {
   newWidth = std::max<LONG>(newWidth, 0);
   newHeight = std::max<LONG>(newHeight, 0);
   if (newWidth == width && newHeight == height) return true;
-  gdi::SurfaceBuffer resized = gdi::SurfaceBuffer::TryAllocate(
-      std::size_t(newWidth) * std::size_t(newHeight) * 4,
-      gdi::PictureDescription("window surface", newWidth, newHeight));
-  if (resized.empty() && newWidth > 0 && newHeight > 0) return false;
+  const std::size_t oldBytes = memory.size();
+  const std::size_t newBytes = std::size_t(newWidth) * std::size_t(newHeight) * 4;
+  const std::string what = gdi::PictureDescription("window surface", newWidth, newHeight);
   const LONG keepWidth = std::min(width, newWidth);
-  auto* to = reinterpret_cast<std::uint32_t*>(resized.data());
-  for (LONG y = 0; y < std::min(height, newHeight); ++y)
-    std::copy_n(Pixels() + std::ptrdiff_t(y) * width, keepWidth, to + std::ptrdiff_t(y) * newWidth);
-  memory = std::move(resized);
+  const LONG keepHeight = std::min(height, newHeight);
+  const auto moveRow = [&](LONG y) {
+    std::memmove(Pixels() + std::ptrdiff_t(y) * newWidth, Pixels() + std::ptrdiff_t(y) * width,
+                 std::size_t(keepWidth) * 4);
+  };
+  if (newBytes > oldBytes && !memory.TryResize(newBytes, what)) return false;
+  if (newWidth < width) {
+    for (LONG y = 0; y < keepHeight; ++y) moveRow(y);
+  } else if (newWidth > width) {
+    for (LONG y = keepHeight - 1; y >= 0; --y) moveRow(y);
+  }
+  if (newBytes < oldBytes) memory.TryResize(newBytes, what);
+  // What the old surface did not cover starts black.
+  for (LONG y = 0; y < keepHeight; ++y) {
+    std::fill_n(Pixels() + std::ptrdiff_t(y) * newWidth + keepWidth, newWidth - keepWidth, 0u);
+  }
+  std::fill(Pixels() + std::ptrdiff_t(keepHeight) * newWidth,
+            Pixels() + std::ptrdiff_t(newHeight) * newWidth, 0u);
   width = newWidth;
   height = newHeight;
   return true;

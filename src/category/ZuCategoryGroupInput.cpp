@@ -185,8 +185,9 @@ void TZuCustomCategoryGroup::CMHintShow(vcl::TMessage& Message) {
   if (!item) return;
   vcl::String text = item->GetCaption();
   vcl::TDeletionGuard guard(this);
+  const Integer id = item->GetID();
   DoInfoTip(item, text);
-  if (!guard.Alive() || item->GetCollection() != FCategories) return;
+  if (!guard.Alive() || !FCategories->FindItemID(id)) return;
   const TRect r = GetCategoryDrawRect(item);
   const vcl::TPoint corner = ClientToScreen(vcl::TPoint{r.left, r.top});
   info->CursorRect = r;

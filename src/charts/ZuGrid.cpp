@@ -1,8 +1,10 @@
 #include "src/charts/ZuGrid.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/gdi/ClipApi.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/vcl/stdctrls/ControlPublishing.h"
 
 namespace zu {
@@ -12,9 +14,27 @@ using vcl::TCanvas;
 
 namespace {
 
-void Line(TCanvas* Canvas, Integer X1, Integer Y1, Integer X2, Integer Y2) {
-  Canvas->MoveTo(X1, Y1);
-  Canvas->LineTo(X2, Y2);
+// Geometry is worked out in 64 bits and clamped where it is drawn, so that any size, bevel or
+// step gives coordinates within the Integer range.
+using Wide = std::int64_t;
+Integer Clamped(Wide value) { return vcl::ClampToInteger(value); }
+
+void Line(TCanvas* Canvas, Wide X1, Wide Y1, Wide X2, Wide Y2) {
+  Canvas->MoveTo(Clamped(X1), Clamped(Y1));
+  Canvas->LineTo(Clamped(X2), Clamped(Y2));
+}
+
+Wide FloorDiv(Wide a, Wide b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// The steps i of 0 .. count whose position origin + i * step lies in [low, high]: the grid lines
+// a bitmap can show, however many the geometry asks for.
+struct TStepRange {
+  Wide First;
+  Wide Last;
+};
+TStepRange StepsWithin(Wide origin, Wide step, Wide count, Wide low, Wide high) {
+  return {std::max<Wide>(0, -FloorDiv(origin - low, step)),
+          std::min(count, FloorDiv(high - origin, step))};
 }
 
 }  // namespace
@@ -69,7 +89,8 @@ void TZuGrid::InitRepaint(bool Invalidate) {
   pen->SetStyle(vcl::psSolid);
   pen->SetWidth(GridThickness());
   Line(canvas, FScaleWidth, FTopBevelHeight, width, FTopBevelHeight);
-  Line(canvas, FScaleWidth, height - FBottomBevelHeight, width, height - FBottomBevelHeight);
+  const Wide bottom = Wide(height) - FBottomBevelHeight;
+  Line(canvas, FScaleWidth, bottom, width, bottom);
   if (FScale->GetShowScale()) DrawScale(FScaleWidth);
   DrawGridLines(FScaleWidth);
   if (Invalidate) this->Invalidate();
@@ -77,33 +98,38 @@ void TZuGrid::InitRepaint(bool Invalidate) {
 
 void TZuGrid::DrawScale(Integer ScaleWidth) {
   TCanvas* canvas = FBitmap->GetCanvas();
-  const Integer bottom = GetHeight() - FBottomBevelHeight;
+  const Wide bottom = Wide(GetHeight()) - FBottomBevelHeight;
   Line(canvas, ScaleWidth, FTopBevelHeight, ScaleWidth, bottom);
   canvas->TextOut(2, FTopBevelHeight, FScale->GetTopText());
   const vcl::String bottomText = FScale->GetBottomText();
-  canvas->TextOut(2, bottom - canvas->TextHeight(bottomText), bottomText);
+  canvas->TextOut(2, Clamped(bottom - canvas->TextHeight(bottomText)), bottomText);
   if (FScale->GetMiddleLabelEnabled()) {
-    canvas->TextOut(2, (bottom - FTopBevelHeight) / 2, FScale->GetMiddleText());
+    canvas->TextOut(2, Clamped((bottom - FTopBevelHeight) / 2), FScale->GetMiddleText());
   }
 }
 
 void TZuGrid::DrawGridLines(Integer ScaleWidth) {
   TCanvas* canvas = FBitmap->GetCanvas();
-  const Integer right = GetBitmapWidth();
-  const Integer bottom = GetHeight() - FBottomBevelHeight;
-  const Integer rowStep = GridRowStep();
-  const Integer columnStep = GridColumnStep();
-  const Integer rows = (GetHeight() - FTopBevelHeight - FBottomBevelHeight) / rowStep;
-  for (Integer r = 0; r <= rows; ++r) {
-    const Integer y = FTopBevelHeight + r * rowStep;
+  const Wide right = GetBitmapWidth();
+  const Wide top = FTopBevelHeight;
+  const Wide bottom = Wide(GetHeight()) - FBottomBevelHeight;
+  const Wide rowStep = GridRowStep();
+  const Wide columnStep = GridColumnStep();
+  const Wide reach = GridThickness();
+  const Wide rows = (Wide(GetHeight()) - top - FBottomBevelHeight) / rowStep;
+  const TStepRange shownRows = StepsWithin(top, rowStep, rows, -reach, FBitmap->GetHeight() + reach);
+  for (Wide r = shownRows.First; r <= shownRows.Last; ++r) {
+    const Wide y = top + r * rowStep;
     Line(canvas, ScaleWidth, y, right, y);
   }
-  const Integer columns = (right - ScaleWidth) / columnStep + 1;
-  for (Integer c = 0; c <= columns; ++c) {
-    const Integer x = ScaleWidth + c * columnStep;
-    Line(canvas, x, FTopBevelHeight, x, bottom);
+  const Wide columns = (right - ScaleWidth) / columnStep + 1;
+  const TStepRange shownColumns =
+      StepsWithin(ScaleWidth, columnStep, columns, -reach, FBitmap->GetWidth() + reach);
+  for (Wide c = shownColumns.First; c <= shownColumns.Last; ++c) {
+    const Wide x = ScaleWidth + c * columnStep;
+    Line(canvas, x, top, x, bottom);
   }
-  FLastGridX = ScaleWidth + columnStep * ((right - ScaleWidth) / columnStep - 1);
+  FLastGridX = Clamped(ScaleWidth + columnStep * ((right - ScaleWidth) / columnStep - 1));
 }
 
 void TZuGrid::RepaintGrid() {
@@ -117,27 +143,30 @@ void TZuGrid::RepaintGrid() {
   canvas->GetPen()->SetStyle(vcl::psSolid);
 
   // A source that is empty (or inverted, which would mirror) has nothing to scroll.
-  const Integer left = thickness + FScaleWidth;
+  const Wide left = Wide(thickness) + FScaleWidth;
   if (left + delta < right && height > 2) {
-    canvas->CopyRect(vcl::Rect(left, 1, right - delta, height - 1), canvas,
-                     vcl::Rect(left + delta, 1, right, height - 1));
+    canvas->CopyRect(vcl::Rect(Clamped(left), 1, right - delta, height - 1), canvas,
+                     vcl::Rect(Clamped(left + delta), 1, right, height - 1));
   }
   canvas->GetBrush()->SetColor(FBackGroundColor);
   canvas->GetBrush()->SetStyle(vcl::bsSolid);
-  canvas->FillRect(vcl::Rect(right - delta, 1, right, height - 1));
+  canvas->FillRect(vcl::Rect(vcl::SubtractSaturated(right, delta), 1, right, height - 1));
 
   canvas->GetPen()->SetWidth(thickness);
   canvas->GetPen()->SetColor(FGridLinesColor);
-  const Integer stripLeft = ContinueVerticalLines();
+  const Wide stripLeft = ContinueVerticalLines();
   // The horizontal lines of the strip that scrolled in (and the top one's new end).
   Line(canvas, width, FTopBevelHeight, right, FTopBevelHeight);
-  const Integer rowStep = GridRowStep();
-  const Integer rows = (height - FTopBevelHeight - FBottomBevelHeight) / rowStep;
-  for (Integer r = 0; r <= rows; ++r) {
-    canvas->LineTo(stripLeft + FOverhang, FTopBevelHeight + r * rowStep);
-    canvas->MoveTo(stripLeft, FTopBevelHeight + (r + 1) * rowStep);
+  const Wide rowStep = GridRowStep();
+  const Wide rows = (Wide(height) - FTopBevelHeight - FBottomBevelHeight) / rowStep;
+  const TStepRange shown =
+      StepsWithin(FTopBevelHeight, rowStep, rows, -Wide(thickness), FBitmap->GetHeight() + thickness);
+  if (shown.First > 0) canvas->MoveTo(Clamped(stripLeft), Clamped(FTopBevelHeight + shown.First * rowStep));
+  for (Wide r = shown.First; r <= shown.Last; ++r) {
+    canvas->LineTo(Clamped(stripLeft + FOverhang), Clamped(FTopBevelHeight + r * rowStep));
+    canvas->MoveTo(Clamped(stripLeft), Clamped(FTopBevelHeight + (r + 1) * rowStep));
   }
-  const Integer bottom = height - FBottomBevelHeight;
+  const Wide bottom = Wide(height) - FBottomBevelHeight;
   Line(canvas, FScaleWidth, bottom, right, bottom);
 
   ClipToPlot(canvas);
@@ -159,26 +188,32 @@ void TZuGrid::EndClipToPlot(TCanvas* Canvas) const {
 
 Integer TZuGrid::ContinueVerticalLines() {
   TCanvas* canvas = FBitmap->GetCanvas();
-  const Integer right = GetBitmapWidth();
-  const Integer bottom = GetHeight() - FBottomBevelHeight;
-  const Integer columnStep = GridColumnStep();
-  if (FLastGridX == right) {
-    const Integer x = FLastGridX - FMoveDelta;
+  const Wide right = GetBitmapWidth();
+  const Wide bottom = Wide(GetHeight()) - FBottomBevelHeight;
+  const Wide columnStep = GridColumnStep();
+  // The newest line lost what its pen drew past the right edge; scrolled in, it is drawn again.
+  if (Wide(FLastGridX) + GridThickness() > right) {
+    const Wide x = Wide(FLastGridX) - FMoveDelta;
     Line(canvas, x, FTopBevelHeight, x, bottom);
   }
-  FLastGridX -= FMoveDelta;
-  const Integer stripLeft = FLastGridX;
-  while (right - FLastGridX >= columnStep) {
-    const Integer x = FLastGridX + columnStep;
+  const Wide stripLeft = Wide(FLastGridX) - FMoveDelta;
+  // The lines every column step from there up to the right end; only those the bitmap shows are
+  // drawn.
+  const Wide count = std::max<Wide>(FloorDiv(right - stripLeft, columnStep), 0);
+  const Wide reach = GridThickness();
+  const TStepRange shown =
+      StepsWithin(stripLeft + columnStep, columnStep, count - 1, -reach, FBitmap->GetWidth() + reach);
+  for (Wide c = shown.First; c <= shown.Last; ++c) {
+    const Wide x = stripLeft + columnStep * (c + 1);
     Line(canvas, x, FTopBevelHeight, x, bottom);
-    FLastGridX = x;
   }
-  return stripLeft;
+  FLastGridX = Clamped(stripLeft + columnStep * count);
+  return Clamped(stripLeft);
 }
 
 void TZuGrid::DrawMarkerLines(TCanvas* Canvas) {
-  const Integer height = GetHeight();
-  const Integer plotHeight = height - FTopBevelHeight - FBottomBevelHeight - 2;
+  const Wide height = GetHeight();
+  const Wide plotHeight = height - FTopBevelHeight - FBottomBevelHeight - 2;
   const Integer thickness = GridThickness();
   Canvas->GetBrush()->SetStyle(vcl::bsClear);
   for (Integer i = 0; i < FMarkerLines->GetCount(); ++i) {
@@ -187,9 +222,8 @@ void TZuGrid::DrawMarkerLines(TCanvas* Canvas) {
     pen->SetWidth(marker->GetThickness());
     pen->SetColor(marker->GetColor());
     pen->SetStyle(marker->GetStyle());
-    const Integer y =
-        height - FBottomBevelHeight - thickness - marker->GetPosition() * plotHeight / 100;
-    Line(Canvas, FScaleWidth + thickness, y, GetBitmapWidth(), y);
+    const Wide y = height - FBottomBevelHeight - thickness - marker->GetPosition() * plotHeight / 100;
+    Line(Canvas, Wide(FScaleWidth) + thickness, y, GetBitmapWidth(), y);
   }
 }
 

@@ -10,6 +10,7 @@
 //
 // Grid distances and the grid thickness below 1 are drawn as 1.
 
+#include "platform/rtl/Saturate.h"
 #include "platform/vcl/controls/CustomControl.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "src/charts/ZuGridMarkerLines.h"
@@ -37,7 +38,7 @@ class TZuGrid : public vcl::TCustomControl {
   vcl::TBitmap* GetBitmap() const { return FBitmap; }
   // Extra bitmap width right of the visible area.
   vcl::Integer GetOverhang() const { return FOverhang; }
-  vcl::Integer GetBitmapWidth() const { return GetWidth() + FOverhang; }
+  vcl::Integer GetBitmapWidth() const { return vcl::AddSaturated(GetWidth(), FOverhang); }
   // x of the most recent vertical grid line.
   vcl::Integer GetLastGridX() const { return FLastGridX; }
 

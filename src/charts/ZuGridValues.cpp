@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi/raster/LineDda.h"
+#include "platform/rtl/Saturate.h"
 #include "src/charts/ZuGrid.h"
 
 namespace zu {
@@ -85,14 +86,15 @@ void TZuGridValue::DrawInPlot(vcl::TCanvas* Canvas) {
   Canvas->GetPen()->SetWidth(FLineThickness);
 
   if (FDynamicValue > 100) FDynamicValue = 100;
-  FPlotHeight = height - top - bottom - 2;
+  FPlotHeight = vcl::ClampToInteger(Int64(height) - top - bottom - 2);
   FTopBevel = top;
   const Int64 rise = Int64(FDynamicValue) * FPlotHeight / 100;
   // Outside the plot the line is clipped away but its y is kept, so that the next line starts
   // there. Only a y so far outside that no sensible value reaches it is held back, which bounds
   // the line walk of a huge value.
   const Int64 far = kFarOutside * Int64(std::max(1, height));
-  const Integer y = Integer(std::clamp<Int64>(height - bottom - 1 - rise, -far, height + far));
+  const Integer y = vcl::ClampToInteger(
+      std::clamp<Int64>(Int64(height) - bottom - 1 - rise, -far, Int64(height) + far));
 
   FCanvas = Canvas;
   if (FBarShowLine) {
@@ -105,8 +107,8 @@ void TZuGridValue::DrawInPlot(vcl::TCanvas* Canvas) {
 }
 
 void TZuGridValue::DrawLine(const TZuGrid& Grid, Integer Y) {
-  const Integer endX = Grid.GetWidth() - 1;
-  const Integer startX = endX - Grid.GetMoveDelta();
+  const Integer endX = vcl::SubtractSaturated(Grid.GetWidth(), 1);
+  const Integer startX = vcl::SubtractSaturated(endX, Grid.GetMoveDelta());
   FCanvas->MoveTo(startX, FLastY);
   if (FLastY == Y) {
     FCanvas->GetPen()->SetColor(PointColor(FLastY));
@@ -123,24 +125,28 @@ void TZuGridValue::DrawBar(const TZuGrid& Grid, Integer Y) {
   }
   FBarCounter = 1;
   const Integer width = Grid.GetWidth();
-  const Integer base = Grid.GetHeight() - Grid.GetBottomBevelHeight() - 1;
+  const Int64 base = Int64(Grid.GetHeight()) - Grid.GetBottomBevelHeight() - 1;
   // The bar reaches up to the new point, or to the previous one when the new y (pixels) is
   // smaller than the value (percent).
   const Integer barTop = Y < FDynamicValue ? FLastY : Y;
-  const Integer group = std::max<Integer>(1, FLineThickness);
-  const Integer left = width - FBarThickness - 1, right = width - 2;
-  for (Integer e = base, row = 0; e >= barTop + Grid.GetTopBevelHeight() + 1; --e, ++row) {
-    if ((row / group) % 2 != 0) continue;
-    const Integer percent = Integer(100 - Int64(e) * 100 / AtLeastOne(base));
+  const Int64 group = std::max<Integer>(1, FLineThickness);
+  const Integer left = std::max(vcl::SubtractSaturated(width, FBarThickness + 1), 0);
+  const Integer right = std::min(vcl::SubtractSaturated(width, 2), Grid.GetBitmap()->GetWidth());
+  // Only the rows of the bitmap can show a line.
+  const Int64 first = std::min<Int64>(base, Grid.GetBitmap()->GetHeight() - 1);
+  const Int64 last = std::max<Int64>(Int64(barTop) + Grid.GetTopBevelHeight() + 1, 0);
+  for (Int64 e = first; e >= last; --e) {
+    if (((base - e) / group) % 2 != 0) continue;
+    const Integer percent = Integer(100 - e * 100 / AtLeastOne(vcl::ClampToInteger(base)));
     const TColor color = GetGradientColor(FBottomShowLineColor, FTopShowLineColor, percent);
     // A one-pixel pen's line is its pixels: set them rather than make a pen for every row.
     if (FLineThickness <= 1) {
-      for (Integer x = left; x < right; ++x) FCanvas->SetPixel(x, e, color);
+      for (Integer x = left; x < right; ++x) FCanvas->SetPixel(x, Integer(e), color);
       continue;
     }
     FCanvas->GetPen()->SetColor(color);
-    FCanvas->MoveTo(left, e);
-    FCanvas->LineTo(right, e);
+    FCanvas->MoveTo(left, Integer(e));
+    FCanvas->LineTo(right, Integer(e));
   }
 }
 

@@ -37,6 +37,7 @@ TZuCustomPie::~TZuCustomPie() {
   vcl::FreeAndNil(FPieText);
   ClearHitRegions();
   vcl::FreeAndNil(FHitBitmap);
+  vcl::FreeAndNil(FEnlargedBitmap);
   vcl::FreeAndNil(FPieBitmap);
 }
 
@@ -96,7 +97,10 @@ void TZuCustomPie::SetPieHeight(vcl::Word Value) { Store(FPieHeight, Value); }
 void TZuCustomPie::SetPieLineColor(vcl::TColor Value) { Store(FPieLineColor, Value); }
 void TZuCustomPie::SetPieLineWidth(vcl::Byte Value) { Store(FPieLineWidth, Value); }
 void TZuCustomPie::SetShowLegend(bool Value) { Store(FShowLegend, Value); }
-void TZuCustomPie::SetQuality(TZuSmoothingMode Value) { Store(FQuality, Value); }
+void TZuCustomPie::SetQuality(TZuSmoothingMode Value) {
+  if (SmoothingScale(Value) == 1) vcl::FreeAndNil(FEnlargedBitmap);
+  Store(FQuality, Value);
+}
 void TZuCustomPie::SetPieStartAngle(TAngle Value) { Store(FPieStartAngle, Value); }
 void TZuCustomPie::SetPieEdgeColor(TEdgeColorType Value) { Store(FPieEdgeColor, Value); }
 void TZuCustomPie::SetTransparent(bool Value) { Store(FTransparent, Value); }

@@ -256,6 +256,9 @@ class TZuCustomPie : public TZuGraphicControl {
   TZuPieValues* FSampleValues = nullptr;
 
   vcl::TBitmap* FPieBitmap = nullptr;
+  // The picture drawn enlarged for supersampling, kept for the next rendering while the quality
+  // asks for it.
+  vcl::TBitmap* FEnlargedBitmap = nullptr;
   TZuPieGeometry FGeometry;
   win::HRGN FPieRegion = nullptr;
   TZuPieValue* FHoverValue = nullptr;

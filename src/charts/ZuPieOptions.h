@@ -12,8 +12,16 @@ namespace zu {
 class TZuCustomPie;
 
 // What each slice shows as its text.
+// The list view's column types have a ctNone too, so the text types live in a namespace of their
+// own (form files name them without it); the other three need no qualifier.
+namespace pie {
 enum TZuPieTextType { ctNone, ctPercent, ctValue, ctCaption };
 ZU_ENUM(TZuPieTextType, ctNone, ctPercent, ctValue, ctCaption)
+}  // namespace pie
+using pie::TZuPieTextType;
+using pie::ctCaption;
+using pie::ctPercent;
+using pie::ctValue;
 
 // The side of the control the legend sits on.
 enum TZuPieLegendPosition { lpTop, lpLeft, lpRight, lpBottom };

@@ -135,22 +135,22 @@ void TZuCustomPie::DrawPieShadow(TCanvas* Canvas) {
   const Integer left = pie.left + dx;
   const Integer top = pie.top + dy;
 
+  // The colour is blended over the canvas within the ellipse, one pixel of it stretched.
   vcl::TBitmap tint;
   tint.SetPixelFormat(vcl::pf32bit);
-  tint.SetSize(width, height);
+  tint.SetSize(1, 1);
   FillWith(tint, FPieShadow->GetColor());
-  vcl::TBitmap under;
-  under.SetPixelFormat(vcl::pf32bit);
-  under.SetSize(width, height);
-  const win::HDC underDC = under.GetCanvas()->GetHandle();
-  win::BitBlt(underDC, 0, 0, width, height, Canvas->GetHandle(), left, top, win::SRCCOPY);
-  win::HRGN ellipse = win::CreateEllipticRgn(0, 0, width, height);
-  win::SelectClipRgn(underDC, ellipse);
+  const win::HDC dc = Canvas->GetHandle();
+  const int saved = win::SaveDC(dc);
+  win::POINT origin{left, top};
+  win::LPtoDP(dc, &origin, 1);
+  win::HRGN ellipse =
+      win::CreateEllipticRgn(origin.x, origin.y, origin.x + width, origin.y + height);
+  win::ExtSelectClipRgn(dc, ellipse, win::RGN_AND);
   win::DeleteObject(ellipse);
-  win::AlphaBlend(underDC, 0, 0, width, height, tint.GetCanvas()->GetHandle(), 0, 0, width, height,
+  win::AlphaBlend(dc, left, top, width, height, tint.GetCanvas()->GetHandle(), 0, 0, 1, 1,
                   win::BLENDFUNCTION{win::AC_SRC_OVER, 0, FPieShadow->GetAlpha(), 0});
-  win::SelectClipRgn(underDC, nullptr);
-  win::BitBlt(Canvas->GetHandle(), left, top, width, height, underDC, 0, 0, win::SRCCOPY);
+  win::RestoreDC(dc, saved);
 }
 
 void TZuCustomPie::SelectPieceColors(TCanvas* Canvas, vcl::TColor Fill, bool RegionMode) {
@@ -238,14 +238,14 @@ vcl::String TZuCustomPie::GetValueText(TZuPieValue* Value) {
       return vcl::FormatFloat("0.00", Value->GetValue());
     case ctCaption:
       return Value->GetCaption();
-    case ctNone:
+    case pie::ctNone:
       break;
   }
   return {};
 }
 
 void TZuCustomPie::DrawSliceTexts(TCanvas* Canvas) {
-  if (FPieText->GetTextType() == ctNone) return;
+  if (FPieText->GetTextType() == pie::ctNone) return;
   Canvas->SetFont(GetFont());
   ForEachSlice(GetDrawingValues(), [&](Integer, TZuPieValue* value, TZuPieValue* previous) {
     DrawPieSliceText(Canvas, previous->GetEndAngle(), value->GetEndAngle(), GetValueText(value),
@@ -354,11 +354,17 @@ void TZuCustomPie::RenderPie(TCanvas* Canvas) {
 bool TZuCustomPie::RenderSupersampled(TCanvas* Canvas, Integer Factor) {
   const Integer width = GetWidth();
   const Integer height = GetHeight();
-  if (vcl::Int64(width) * Factor * height * Factor > kMaxEnlargedPixels) return false;
+  if (vcl::Int64(width) * Factor * height * Factor > kMaxEnlargedPixels) {
+    vcl::FreeAndNil(FEnlargedBitmap);
+    return false;
+  }
   const TRect enlarged = vcl::Rect(0, 0, width * Factor, height * Factor);
 
-  vcl::TBitmap large;
-  large.SetPixelFormat(vcl::pf32bit);
+  if (!FEnlargedBitmap) {
+    FEnlargedBitmap = new vcl::TBitmap();
+    FEnlargedBitmap->SetPixelFormat(vcl::pf32bit);
+  }
+  vcl::TBitmap& large = *FEnlargedBitmap;
   large.SetSize(enlarged.right, enlarged.bottom);
   TCanvas* largeCanvas = large.GetCanvas();
   largeCanvas->GetBrush()->SetStyle(vcl::bsSolid);

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/text/TextApi.h"
 #include "platform/rtl/IntConvert.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/vcl/stdctrls/ControlPublishing.h"
 #include "src/foundation/ZuColorUtils.h"
 
@@ -15,31 +16,43 @@ using vcl::TRect;
 namespace {
 
 // Where the segments and the text band lie in a meter of W x H with segments T pixels high.
+// Computed in 64 bits: any size and thickness gives coordinates within the Integer range.
 struct TMeterGeometry {
   TMeterGeometry(Integer W, Integer H, Integer T)
       : Thickness(std::max(1, T)),
-        Rows((H - 30) / (2 * Thickness)),
-        HalfWidth((W - 18) / 2),
+        Rows(std::max<std::int64_t>((std::int64_t(H) - 30) / (2 * std::int64_t(Thickness)), 0)),
+        HalfWidth((std::int64_t(W) - 18) / 2),
         Width(W),
         Height(H) {}
 
-  Integer RowTop(Integer Row) const { return 7 + 2 * Thickness * (Row - 1); }
-  TRect LeftSegment(Integer Row) const {
-    return vcl::Rect(7, RowTop(Row), 7 + HalfWidth, RowTop(Row) + Thickness);
-  }
-  TRect RightSegment(Integer Row) const {
-    return vcl::Rect(HalfWidth + 11, RowTop(Row), 2 * HalfWidth + 11, RowTop(Row) + Thickness);
+  std::int64_t RowTop(std::int64_t Row) const { return 7 + 2 * std::int64_t(Thickness) * (Row - 1); }
+  TRect LeftSegment(std::int64_t Row) const { return Segment(Row, 7, 7 + HalfWidth); }
+  TRect RightSegment(std::int64_t Row) const {
+    return Segment(Row, HalfWidth + 11, 2 * HalfWidth + 11);
   }
   TRect TextBand() const {
-    const Integer top = Rows >= 1 ? 7 + 2 * Rows * Thickness : Height - 30;
-    return vcl::Rect(1, top, Width - 1, Height - 1);
+    const std::int64_t top = Rows >= 1 ? 7 + 2 * Rows * Thickness : std::int64_t(Height) - 30;
+    return vcl::Rect(1, vcl::ClampToInteger(top), vcl::SubtractSaturated(Width, 1),
+                     vcl::SubtractSaturated(Height, 1));
+  }
+  // The rows that begin above `bottom`: the only ones a bitmap that tall shows.
+  std::int64_t RowsAbove(Integer bottom) const {
+    if (bottom <= 7) return 0;
+    return std::min(Rows, (std::int64_t(bottom) - 7 - 1) / (2 * std::int64_t(Thickness)) + 1);
   }
 
   Integer Thickness;
-  Integer Rows;
-  Integer HalfWidth;
+  std::int64_t Rows;
+  std::int64_t HalfWidth;
   Integer Width;
   Integer Height;
+
+ private:
+  TRect Segment(std::int64_t Row, std::int64_t Left, std::int64_t Right) const {
+    const std::int64_t top = RowTop(Row);
+    return vcl::Rect(vcl::ClampToInteger(Left), vcl::ClampToInteger(top),
+                     vcl::ClampToInteger(Right), vcl::ClampToInteger(top + Thickness));
+  }
 };
 
 struct TStyleColors {
@@ -83,7 +96,7 @@ void TZuSimpleGrid::DrawValue(vcl::Cardinal Value, bool Invalidate) {
   if (Invalidate) this->Invalidate();
 }
 
-void TZuSimpleGrid::DrawMeter(Integer LitRows, const vcl::String& Text) {
+void TZuSimpleGrid::DrawMeter(std::int64_t LitRows, const vcl::String& Text) {
   const TMeterGeometry geometry(GetWidth(), GetHeight(), FGridThickness);
   vcl::TCanvas* canvas = FBitmap->GetCanvas();
   canvas->SetFont(GetFont());
@@ -93,11 +106,14 @@ void TZuSimpleGrid::DrawMeter(Integer LitRows, const vcl::String& Text) {
   canvas->GetPen()->SetWidth(1);
   canvas->Rectangle(0, 0, geometry.Width, geometry.Height);
 
-  for (Integer row = 1; row <= geometry.Rows; ++row) {
+  // Only the rows the bitmap holds are drawn: one that could not take the control's size shows
+  // no more than it has.
+  const std::int64_t shown = geometry.RowsAbove(FBitmap->GetHeight());
+  for (std::int64_t row = 1; row <= shown; ++row) {
     const bool lit = row > geometry.Rows - LitRows;
-    canvas->GetBrush()->SetColor(
-        lit ? GetGradientColor(FTopShowLineColor, FBottomShowLineColor, row, geometry.Rows)
-            : FGridLinesColor);
+    canvas->GetBrush()->SetColor(lit ? GetGradientColor(FTopShowLineColor, FBottomShowLineColor,
+                                                        Integer(row), Integer(geometry.Rows))
+                                     : FGridLinesColor);
     canvas->FillRect(geometry.LeftSegment(row));
     canvas->FillRect(geometry.RightSegment(row));
   }
@@ -161,6 +177,13 @@ void TZuSimpleGrid::SetValue(Integer Value) {
 void TZuSimpleGrid::Paint() {
   if (IsDesigning()) DrawValue(vcl::Cardinal(FValue), false);
   GetCanvas()->Draw(0, 0, FBitmap);
+}
+
+// The designer makes the window while the form is still loading, when sizing does not reach
+// Resize.
+void TZuSimpleGrid::Loaded() {
+  inherited::Loaded();
+  Resize();
 }
 
 void TZuSimpleGrid::Resize() {

@@ -58,6 +58,7 @@ class TZuSimpleGrid : public vcl::TCustomControl {
 
  protected:
   void Paint() override;
+  void Loaded() override;
   // Resizes the bitmap and redraws unlit; OnResize is not raised.
   void Resize() override;
   void WMEraseBkgnd(vcl::TMessage& Message) override;
@@ -65,7 +66,7 @@ class TZuSimpleGrid : public vcl::TCustomControl {
 
  private:
   // Frame and background, the segments (lit from the bottom up to LitRows) and the text.
-  void DrawMeter(vcl::Integer LitRows, const vcl::String& Text);
+  void DrawMeter(std::int64_t LitRows, const vcl::String& Text);
 
   vcl::Integer FValue = 0;
   TColor FBackGroundColor = vcl::clBlack;

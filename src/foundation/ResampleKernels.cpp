@@ -9,8 +9,9 @@ namespace zu::detail {
 
 namespace {
 
-// Destination pixels reduced between two prefetches of the next band.
-constexpr int kPiece = 128;
+// Source bytes of each row reduced between two requests for the next band: a few cache lines,
+// so that the requests keep pace with the reads instead of arriving in bursts.
+constexpr int kPieceBytes = 256;
 
 std::vector<const TResampleKernel*> FindRunnableKernels() {
   std::vector<const TResampleKernel*> kernels{&ScalarKernel};
@@ -63,7 +64,7 @@ void ResampleRect(TResampleRow Row, int Scale, void* Dst, int DstPitch, const vc
   // From memory, each row goes piece by piece, left to right as the kernels go (so the source
   // may still serve as its own destination); before each piece the same piece of the next band
   // is asked for, and arrives while this one is reduced.
-  const int piece = prefetch ? kPiece : width;
+  const int piece = prefetch ? kPieceBytes / (4 * Scale) : width;
   for (int k = 0; k < rows; ++k) {
     std::uint8_t* row = dst + std::ptrdiff_t(R.top + k) * DstPitch;
     const std::uint8_t* from = band(k);

@@ -101,7 +101,7 @@ TColor CheckTranslateColor(TColor C) {
 TColor GetGradientColor(TColor From, TColor To, Integer Index, Integer Count) {
   const TChannels from = ChannelsOf(vcl::ColorToRGB(From));
   const TChannels to = ChannelsOf(vcl::ColorToRGB(To));
-  const Integer divisor = (Count + Index) / 2;
+  const Integer divisor = Integer((std::int64_t(Count) + Index) / 2);
   if (divisor == 0) return ColorOf(from.Red, from.Green, from.Blue);
   return ColorOf(GradientChannel(from.Red, to.Red, Index, divisor),
                  GradientChannel(from.Green, to.Green, Index, divisor),

@@ -154,7 +154,7 @@ void TZuControlScrollBar::Update(bool ControlSB, bool AssumeSB) {
   info.fMask = win::SIF_ALL;
   info.nMin = 0;
   info.nMax = FCalcRange > 0 ? FRange : 0;
-  info.nPage = win::UINT(std::max(page + 1, 0));
+  info.nPage = win::UINT(std::max<std::int64_t>(std::int64_t(page) + 1, 0));
   info.nPos = FPosition;
   info.nTrackPos = FPosition;
   // The window's plain bars have no flat appearance to re-send; the flag only tells that it
@@ -162,7 +162,7 @@ void TZuControlScrollBar::Update(bool ControlSB, bool AssumeSB) {
   FUpdateNeeded = false;
   win::SetScrollInfo(FControl->GetHandle(), BarCode(), &info, 1);
   SetPosition(FPosition);
-  FPageIncrement = ControlSize(true, false) * 9 / 10;
+  FPageIncrement = vcl::Integer(std::int64_t(ControlSize(true, false)) * 9 / 10);
   if (FSmooth) SetIncrement(TScrollBarInc(std::clamp(FPageIncrement / 10, 1, 32767)));
 }
 

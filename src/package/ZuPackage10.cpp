@@ -20,6 +20,7 @@
 #include "src/package/ZuResources.h"
 #include "src/panels/ZuPageClasses.h"
 #include "src/panels/ZuPanelClasses.h"
+#include "src/png/ZuPngClasses.h"
 #include "src/text/ZuLabel.h"
 #include "src/text/ZuTextClasses.h"
 
@@ -54,6 +55,7 @@ const TPackageModule kModules[] = {
     {RegisterCategoryClasses, nullptr},
     {RegisterPanelClasses, nullptr},
     {RegisterListViewClasses, nullptr},
+    {RegisterPngClasses, nullptr},
 };
 
 struct TStartedModule {

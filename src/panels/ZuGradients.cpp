@@ -31,20 +31,26 @@ vcl::TColor LinearGradientColor(vcl::TColor Start, vcl::TColor End, vcl::Integer
   return result;
 }
 
+void PaintGradient(vcl::TBitmap* Bitmap, bool Vertical, const TGradientColorOf& ColorOf) {
+  const vcl::Integer width = Bitmap->GetWidth();
+  const vcl::Integer height = Bitmap->GetHeight();
+  if (width <= 0 || height <= 0) return;
+  std::vector<std::uint32_t> row(std::size_t(width), 0);
+  if (!Vertical) {
+    for (vcl::Integer x = 0; x < width; ++x) row[std::size_t(x)] = Bgra(ColorOf(x));
+  }
+  for (vcl::Integer y = 0; y < height; ++y) {
+    if (Vertical) std::fill(row.begin(), row.end(), Bgra(ColorOf(y)));
+    std::copy(row.begin(), row.end(), static_cast<std::uint32_t*>(Bitmap->ScanLine(y)));
+  }
+}
+
 vcl::TBitmap* CreateGradient(vcl::Integer Width, vcl::Integer Height, bool Vertical,
                              const TGradientColorOf& ColorOf) {
   auto* bitmap = new vcl::TBitmap;
   bitmap->SetPixelFormat(vcl::pf32bit);
   bitmap->SetSize(std::max(Width, 0), std::max(Height, 0));
-  if (Width <= 0 || Height <= 0) return bitmap;
-  std::vector<std::uint32_t> row(std::size_t(Width), 0);
-  if (!Vertical) {
-    for (vcl::Integer x = 0; x < Width; ++x) row[std::size_t(x)] = Bgra(ColorOf(x));
-  }
-  for (vcl::Integer y = 0; y < Height; ++y) {
-    if (Vertical) std::fill(row.begin(), row.end(), Bgra(ColorOf(y)));
-    std::copy(row.begin(), row.end(), static_cast<std::uint32_t*>(bitmap->ScanLine(y)));
-  }
+  PaintGradient(bitmap, Vertical, ColorOf);
   return bitmap;
 }
 

@@ -15,8 +15,10 @@ using TGradientColorOf = std::function<vcl::TColor(vcl::Integer Index)>;
 vcl::TColor LinearGradientColor(vcl::TColor Start, vcl::TColor End, vcl::Integer Index,
                                 vcl::Integer Count);
 
-// A new 32-bit bitmap of Width x Height whose row (Vertical) or column i has ColorOf(i); the
-// caller frees it.
+// Paints every row (Vertical) or column i of a 32-bit bitmap in ColorOf(i).
+void PaintGradient(vcl::TBitmap* Bitmap, bool Vertical, const TGradientColorOf& ColorOf);
+
+// A new 32-bit bitmap of Width x Height painted so; the caller frees it.
 vcl::TBitmap* CreateGradient(vcl::Integer Width, vcl::Integer Height, bool Vertical,
                              const TGradientColorOf& ColorOf);
 

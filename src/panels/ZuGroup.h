@@ -124,6 +124,10 @@ class TZuGroup : public TZuScrollingWinControl, public IStyleableControl {
 
  private:
   bool IsAnimatingPanel(TZuBasePanel* Panel) const;
+  // Takes the panel out of the animating list; the last one out arranges the panels.
+  bool StopAnimating(TZuBasePanel* Panel);
+  bool ScrollWindowsBelow(TZuBasePanel* Panel, const std::vector<vcl::TControl*>& Below,
+                          vcl::Integer Delta);
   void RegisterPanel(TZuBasePanel* Panel);
   void RegisterStreamedPanels();
   void DropCustomStyle();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/gdi/SystemMetrics.h"
+#include "platform/user/Painting.h"
+#include "platform/user/Window.h"
 #include "src/panels/ZuGroup.h"
 #include "src/panels/ZuPanelMessages.h"
 
@@ -57,7 +59,7 @@ void TZuGroup::CMControlListChange(vcl::TMessage& Message) {
   if (!panel || IsReading(panel)) return;
   if (Message.LParam == 0 || panel->IsDestroying()) {
     FPanels->RemoveItem(panel);
-    std::erase(FAnimatingPanels, panel);
+    StopAnimating(panel);
   } else {
     if (FPanels->IndexOf(panel) >= 0) return;
     RegisterPanel(panel);
@@ -95,12 +97,55 @@ void TZuGroup::OrderSizePanels(vcl::Integer Flags) {
 }
 
 void TZuGroup::ArrangeZuPanels(TZuBasePanel* Panel, vcl::Integer Delta) {
+  if (Delta == 0) return;
   TAlignBatch batch(this);
   const vcl::Integer top = Panel->GetTop();
+  std::vector<vcl::TControl*> below;
   for (vcl::Integer i = 0; i < GetControlCount(); ++i) {
     vcl::TControl* control = GetControl(i);
-    if (control != Panel && control->GetTop() > top) control->SetTop(control->GetTop() + Delta);
+    if (control != Panel && control->GetTop() > top) below.push_back(control);
   }
+  if (below.empty()) return;
+  if (ScrollWindowsBelow(Panel, below, Delta)) return;
+  for (vcl::TControl* control : below) control->SetTop(control->GetTop() + Delta);
+}
+
+// When everything from the first control below the panel down is a window that moves, the
+// windows move without repainting and the pixels of that area move with them, as the system
+// moves a window's bits; only the group's own background there is painted again. With 100
+// panels that animate at once, every tick moves most of them, and repainting each moved panel
+// would cost far more than the tick itself.
+bool TZuGroup::ScrollWindowsBelow(TZuBasePanel* Panel, const std::vector<vcl::TControl*>& Below,
+                                  vcl::Integer Delta) {
+  if (!HandleAllocated() || !win::IsWindowVisible(GetHandle())) return false;
+  vcl::Integer first = Below.front()->GetTop();
+  for (vcl::TControl* control : Below) {
+    if (!dynamic_cast<vcl::TWinControl*>(control)) return false;
+    first = std::min(first, control->GetTop());
+  }
+  // Another control reaching into the area would be moved with it.
+  for (vcl::Integer i = 0; i < GetControlCount(); ++i) {
+    vcl::TControl* control = GetControl(i);
+    if (std::find(Below.begin(), Below.end(), control) == Below.end() && control->GetVisible() &&
+        control->GetTop() + control->GetHeight() > first && control != Panel)
+      return false;
+  }
+  if (Panel->GetTop() + Panel->GetHeight() > first) return false;
+  for (vcl::TControl* control : Below) {
+    auto* window = static_cast<vcl::TWinControl*>(control);
+    win::SetWindowPos(window->GetHandle(), nullptr, window->GetLeft(), window->GetTop() + Delta, 0,
+                      0,
+                      win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE |
+                          win::SWP_NOREDRAW | win::SWP_NOSENDCHANGING);
+  }
+  const vcl::TRect client = GetClientRect();
+  const win::RECT area{0, first, client.right, client.bottom};
+  win::ScrollWindowEx(GetHandle(), 0, Delta, &area, nullptr, nullptr, nullptr,
+                      win::SW_INVALIDATE | win::SW_ERASE);
+  const win::RECT moved{0, first + Delta, client.right, client.bottom};
+  win::RedrawWindow(GetHandle(), &moved, nullptr,
+                    win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_NOCHILDREN);
+  return true;
 }
 
 void TZuGroup::SetPanelsState(TZuPanelState State) {
@@ -123,12 +168,24 @@ void TZuGroup::PMPanelMoved(vcl::TMessage& Message) {
     OrderSizePanels(kArrangeSize | kArrangeStack | (force ? kArrangeForce : 0));
 }
 
+// While panels animate, the group's alignment pass (and with it the scroll range and its bars)
+// waits for the last one to stop: every tick would change the range again.
 void TZuGroup::PMPanelStartAnimate(vcl::TMessage& Message) {
   auto* panel = reinterpret_cast<TZuBasePanel*>(Message.WParam);
   Message.Result = 0;
   if (IsAnimatingPanel(panel)) return;
+  if (FAnimatingPanels.empty()) DisableAlign();
   FAnimatingPanels.push_back(panel);
   Message.Result = 1;
+}
+
+bool TZuGroup::StopAnimating(TZuBasePanel* Panel) {
+  if (!IsAnimatingPanel(Panel)) return false;
+  std::erase(FAnimatingPanels, Panel);
+  if (!FAnimatingPanels.empty()) return true;
+  EnableAlign();
+  OrderSizePanels(kArrangeSize);
+  return true;
 }
 
 void TZuGroup::PMPanelAnimationStep(vcl::TMessage& Message) {
@@ -140,12 +197,7 @@ void TZuGroup::PMPanelAnimationStep(vcl::TMessage& Message) {
 }
 
 void TZuGroup::PMPanelStopAnimate(vcl::TMessage& Message) {
-  auto* panel = reinterpret_cast<TZuBasePanel*>(Message.WParam);
-  Message.Result = 0;
-  if (!IsAnimatingPanel(panel)) return;
-  std::erase(FAnimatingPanels, panel);
-  Message.Result = 1;
-  if (FAnimatingPanels.empty()) OrderSizePanels(kArrangeSize);
+  Message.Result = StopAnimating(reinterpret_cast<TZuBasePanel*>(Message.WParam)) ? 1 : 0;
 }
 
 }  // namespace zu

@@ -6,6 +6,7 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/user/Timers.h"
+#include "platform/user/WindowStyles.h"
 #include "platform/vcl/stdctrls/ControlPublishing.h"
 #include "src/panels/ZuGroup.h"
 #include "src/panels/ZuPanelMessages.h"
@@ -195,6 +196,11 @@ void TZuBasePanel::Loaded() {
   FLastHeight = GetHeight();
 }
 
+void TZuBasePanel::CreateParams(vcl::TCreateParams& Params) {
+  TZuPanelItemsContainer::CreateParams(Params);
+  Params.WindowClass.style &= ~(win::CS_HREDRAW | win::CS_VREDRAW);
+}
+
 void TZuBasePanel::Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) {
   TZuPanelItemsContainer::Notification(AComponent, Operation);
   if (Operation == vcl::opRemove && AComponent == FItemImages) SetItemImages(nullptr);
@@ -253,7 +259,8 @@ void TZuBasePanel::CMVisibleChanged(vcl::TMessage& Message) {
 void TZuBasePanel::WMMove(vcl::TMessage& Message) {
   TZuPanelItemsContainer::WMMove(Message);
   if (IsDesigning()) SendMessageToParentGroup(PM_PANELMOVED, 0, 0);
-  FHeader->Invalidate();
+  // Only a transparent header image shows what lies behind the panel where it now is.
+  if (FHeader->GetHeaderImage()->GetTransparent()) FHeader->Invalidate();
 }
 
 void TZuBasePanel::WMSetFocus(vcl::TMessage& Message) {

@@ -147,6 +147,8 @@ class TZuBasePanel : public TZuPanelItemsContainer, public IItem, public IStylea
   void PMPanelItemMoved(vcl::TMessage& Message);
 
   // ---- Framework hooks (ZuPanel.cpp)
+  // Header and body cover the panel and repaint themselves; a new height repaints nothing more.
+  void CreateParams(vcl::TCreateParams& Params) override;
   void Loaded() override;
   void Notification(vcl::TComponent* AComponent, vcl::TOperation Operation) override;
   void AdjustClientRect(vcl::TRect& Rect) override;
@@ -170,6 +172,8 @@ class TZuBasePanel : public TZuPanelItemsContainer, public IItem, public IStylea
   void StopGroupAnimation();
   void CompleteAtOnce();
   bool HasTimerWindow() const;
+  // Entirely outside its parent's client area.
+  bool OutOfView() const;
 
   TZuPanelHeader* FHeader = nullptr;
   TZuPanelBody* FBody = nullptr;
@@ -198,6 +202,15 @@ class TZuBasePanel : public TZuPanelItemsContainer, public IItem, public IStylea
   vcl::Integer FItemOrderCounter = 0;
   bool FFocusForwarding = true;
   vcl::Integer FContentHeight = 0;
+  // The window and the edge width, width and height the window region was last made for.
+  struct TRegionShape {
+    win::HWND Window = nullptr;
+    vcl::Integer EdgeWidth = 0;
+    vcl::Integer Width = 0;
+    vcl::Integer Height = 0;
+    friend bool operator==(const TRegionShape&, const TRegionShape&) = default;
+  };
+  TRegionShape FRegionShape;
 };
 
 class TZuPanel : public TZuBasePanel {

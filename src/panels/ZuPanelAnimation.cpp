@@ -174,11 +174,16 @@ void TZuBasePanel::GroupChanged(vcl::Integer Delta) {
 void TZuBasePanel::SetControlRegion(vcl::Integer EdgeWidth) {
   const vcl::Integer w = GetWidth();
   if (w <= 0 || GetHeight() <= 0 || !HandleAllocated()) return;
+  const vcl::Integer a = FState == psMinimized ? FExpandedHeight : FBody->GetHeight();
+  // Every animation tick asks again; the same region again would only repaint the panel.
+  const TRegionShape shape{GetHandle(), std::max(EdgeWidth, 0), EdgeWidth > 0 ? w : 0,
+                           EdgeWidth > 0 ? a : 0};
+  if (shape == FRegionShape) return;
+  FRegionShape = shape;
   if (EdgeWidth <= 0) {
     win::SetWindowRgn(GetHandle(), nullptr, win::TRUE);
     return;
   }
-  const vcl::Integer a = FState == psMinimized ? FExpandedHeight : FBody->GetHeight();
   const win::HRGN region =
       win::CreateRoundRectRgn(0, 0, w + 1, EdgeWidth + a + 1, EdgeWidth, EdgeWidth);
   const win::HRGN bottom = win::CreateRectRgn(0, 0, w, a + 1);
@@ -189,12 +194,26 @@ void TZuBasePanel::SetControlRegion(vcl::Integer EdgeWidth) {
 }
 
 void TZuBasePanel::PlaceBody() {
-  if (IsDesigning()) {
-    // Out of view: the panel paints the body itself.
-    FBody->SetTop(GetHeight() + 1);
-  } else {
-    FBody->SetTop(GetHeight() - FBody->GetHeight());
+  // At design time out of view: the panel paints the body itself.
+  const vcl::Integer top = IsDesigning() ? GetHeight() + 1 : GetHeight() - FBody->GetHeight();
+  if (top == FBody->GetTop()) return;
+  // A panel scrolled out of its parent's view moves its body every animation tick; painting it
+  // there would only be thrown away. Coming into view repaints what shows.
+  if (OutOfView() && FBody->HandleAllocated()) {
+    win::SetWindowPos(
+        FBody->GetHandle(), nullptr, FBody->GetLeft(), top, 0, 0,
+        win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE | win::SWP_NOREDRAW);
+    return;
   }
+  FBody->SetTop(top);
+}
+
+bool TZuBasePanel::OutOfView() const {
+  const vcl::TWinControl* parent = GetParent();
+  if (!parent) return false;
+  const vcl::TRect view = parent->GetClientRect();
+  return GetTop() >= view.bottom || GetTop() + GetHeight() <= view.top || GetLeft() >= view.right ||
+         GetLeft() + GetWidth() <= view.left;
 }
 
 void TZuBasePanel::Resize() {

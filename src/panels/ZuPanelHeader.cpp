@@ -174,13 +174,14 @@ void TZuPanelHeader::InitHeader() {
   FFaceRegion = win::CreateRoundRectRgn(0, 0, w + 1, h + FEdgeWidth + 1, FEdgeWidth, FEdgeWidth);
   FFaceValid = true;
   if (FHeaderImage->ContainsImage()) return;
+  // Only the face region is ever shown, so the gradient may fill the whole bitmap.
+  PaintGradient(FFace, false, [&](vcl::Integer i) {
+    return LinearGradientColor(FGradient->GetStartColor(), FGradient->GetEndColor(), i, w);
+  });
+  if (FBorderWidth <= 0) return;
   const win::HDC dc = FFace->GetCanvas()->GetHandle();
   TClipSaver clip(dc);
   win::SelectClipRgn(dc, FFaceRegion);
-  vcl::TBitmap* gradient = CreateGradientBitmap(w, h);
-  win::BitBlt(dc, 0, 0, w, h, gradient->GetCanvas()->GetHandle(), 0, 0, win::SRCCOPY);
-  gradient->Free();
-  if (FBorderWidth <= 0) return;
   const win::HRGN border = win::CreateRectRgn(0, 0, w + 1, h);
   win::CombineRgn(border, border, FFaceRegion, win::RGN_AND);
   const win::HBRUSH brush = win::CreateSolidBrush(win::COLORREF(vcl::ColorToRGB(FBorderColor)));
@@ -192,7 +193,14 @@ void TZuPanelHeader::InitHeader() {
 
 // ---- Painting
 
+void TZuPanelHeader::Invalidate() {
+  if (FRepaintPending) return;
+  FRepaintPending = HandleAllocated() && win::IsWindowVisible(GetHandle());
+  vcl::TCustomControl::Invalidate();
+}
+
 void TZuPanelHeader::Paint() {
+  FRepaintPending = false;
   Draw();
   if (FFocusedLook && FFocusRect->GetShowFocusRect()) DrawFocusRectangle();
 }

@@ -1,7 +1,9 @@
 // The header image: a picture cut at one column and stretched to any header width.
 
 #include <algorithm>
+#include <cstdint>
 
+#include "platform/gdi/Blit.h"
 #include "platform/vcl/graphics/Bitmap.h"
 #include "platform/vcl/graphics/PngImage.h"
 #include "src/panels/ZuClipSaver.h"
@@ -39,6 +41,7 @@ TZuPanelHeaderImage::TZuPanelHeaderImage() : FImage(new vcl::TPicture) {
 }
 
 TZuPanelHeaderImage::~TZuPanelHeaderImage() {
+  vcl::FreeAndNil(FDrawn);
   vcl::FreeAndNil(FColumn);
   vcl::FreeAndNil(FImage);
 }
@@ -74,6 +77,11 @@ void TZuPanelHeaderImage::ImageChanged() {
   Changed();
 }
 
+void TZuPanelHeaderImage::Changed() {
+  vcl::FreeAndNil(FDrawn);
+  TChangeablePersistent::Changed();
+}
+
 vcl::TGraphic* TZuPanelHeaderImage::StretchColumn(vcl::Integer P) {
   if (FColumn && FColumnAt == P) return FColumn;
   vcl::FreeAndNil(FColumn);
@@ -85,6 +93,53 @@ vcl::TGraphic* TZuPanelHeaderImage::StretchColumn(vcl::Integer P) {
 }
 
 void TZuPanelHeaderImage::DrawTo(vcl::TCanvas* Canvas, vcl::Integer Width, vcl::Integer Height) {
+  if (!ContainsImage() || Width <= 0 || Height <= 0) return;
+  PrepareDrawn(Width, Height);
+  const win::HDC source = FDrawn->GetCanvas()->GetHandle();
+  if (FDrawnOpaque) {
+    win::BitBlt(Canvas->GetHandle(), 0, 0, Width, Height, source, 0, 0, win::SRCCOPY);
+    return;
+  }
+  win::BLENDFUNCTION blend;
+  blend.AlphaFormat = win::AC_SRC_ALPHA;
+  win::AlphaBlend(Canvas->GetHandle(), 0, 0, Width, Height, source, 0, 0, Width, Height, blend);
+}
+
+// Painted once on black and once on white: the two give each pixel's alpha and its colour
+// premultiplied by it, and blending that back over any background gives what painting the parts
+// there gives.
+void TZuPanelHeaderImage::PrepareDrawn(vcl::Integer Width, vcl::Integer Height) {
+  if (FDrawn && FDrawn->GetWidth() == Width && FDrawn->GetHeight() == Height) return;
+  vcl::FreeAndNil(FDrawn);
+  FDrawn = new vcl::TBitmap;
+  FDrawn->SetPixelFormat(vcl::pf32bit);
+  FDrawn->SetSize(Width, Height);
+  vcl::TBitmap onWhite;
+  onWhite.SetPixelFormat(vcl::pf32bit);
+  onWhite.SetSize(Width, Height);
+  const vcl::TRect whole{0, 0, Width, Height};
+  FDrawn->GetCanvas()->GetBrush()->SetColor(vcl::clBlack);
+  FDrawn->GetCanvas()->FillRect(whole);
+  onWhite.GetCanvas()->GetBrush()->SetColor(vcl::clWhite);
+  onWhite.GetCanvas()->FillRect(whole);
+  PaintParts(FDrawn->GetCanvas(), Width, Height);
+  PaintParts(onWhite.GetCanvas(), Width, Height);
+  FDrawnOpaque = true;
+  for (vcl::Integer y = 0; y < Height; ++y) {
+    auto* black = static_cast<std::uint32_t*>(FDrawn->ScanLine(y));
+    const auto* white = static_cast<const std::uint32_t*>(onWhite.ScanLine(y));
+    for (vcl::Integer x = 0; x < Width; ++x) {
+      // The green channel stands for all: a pixel shows 255 - alpha of the white behind it.
+      const std::uint32_t alpha = 255 - (((white[x] >> 8) & 0xFF) - ((black[x] >> 8) & 0xFF));
+      black[x] = (black[x] & 0x00FFFFFF) | (alpha << 24);
+      FDrawnOpaque = FDrawnOpaque && alpha == 255;
+    }
+  }
+  FDrawn->SetAlphaFormat(vcl::afPremultiplied);
+}
+
+void TZuPanelHeaderImage::PaintParts(vcl::TCanvas* Canvas, vcl::Integer Width,
+                                     vcl::Integer Height) {
   if (!ContainsImage()) return;
   vcl::TGraphic* graphic = FImage->GetGraphic();
   const vcl::Integer w = graphic->GetWidth();

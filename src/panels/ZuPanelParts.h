@@ -77,6 +77,9 @@ class TZuPanelHeader : public vcl::TCustomControl {
 
   void SetBounds(vcl::Integer ALeft, vcl::Integer ATop, vcl::Integer AWidth,
                  vcl::Integer AHeight) override;
+  // A header whose whole window already waits for its paint asks for nothing more: a style
+  // change reaches it once per setting.
+  void Invalidate() override;
 
  protected:
   virtual void Draw();
@@ -122,6 +125,7 @@ class TZuPanelHeader : public vcl::TCustomControl {
   vcl::TBitmap* FFace = nullptr;
   win::HRGN FFaceRegion = nullptr;
   bool FFaceValid = false;
+  bool FRepaintPending = false;
 };
 
 class TZuPanelBody : public TZuPanelItemsContainer {

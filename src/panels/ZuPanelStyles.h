@@ -223,14 +223,21 @@ class TZuPanelHeaderImage : public TChangeablePersistent {
 
   // The picture holds a graphic that is not empty.
   bool ContainsImage() const;
-  // Paints the picture into a header of Width x Height on the canvas. Every part is clipped to
-  // its own rectangle; the clip the canvas had before is restored afterwards.
+  // Paints the picture into a header of Width x Height on the canvas, as PaintParts would, from
+  // a picture of that size made once (and again after a change of the image or its settings).
   void DrawTo(vcl::TCanvas* Canvas, vcl::Integer Width, vcl::Integer Height);
+  // Paints the parts of the picture straight onto the canvas, each clipped to its rectangle
+  // within the clip the canvas has.
+  void PaintParts(vcl::TCanvas* Canvas, vcl::Integer Width, vcl::Integer Height);
+
+  void Changed() override;
 
  private:
   void ImageChanged();
   // The single column P of the picture, made once per picture and column.
   vcl::TGraphic* StretchColumn(vcl::Integer P);
+  // The picture PaintParts paints at Width x Height, with its alpha, premultiplied.
+  void PrepareDrawn(vcl::Integer Width, vcl::Integer Height);
 
   vcl::TPicture* FImage = nullptr;
   bool FDoStretch = false;
@@ -238,6 +245,8 @@ class TZuPanelHeaderImage : public TChangeablePersistent {
   bool FTransparent = false;
   vcl::TGraphic* FColumn = nullptr;
   vcl::Integer FColumnAt = -1;
+  vcl::TBitmap* FDrawn = nullptr;
+  bool FDrawnOpaque = false;
 };
 
 // The look of a panel's header.

@@ -116,7 +116,8 @@ bool TZuCustomLabel::TMeasuredChunk::Holds(vcl::TCanvas* On, const String& Chunk
 Integer TZuCustomLabel::DoGetHtmlWord(vcl::TCanvas* Canvas, const String& Inner, Integer Start,
                                       TRect& Rect) const {
   const Integer length = Integer(Inner.size());
-  vcl::TFontStyles style = MeasuringStyle(FTagMap.At(Start));
+  TZuHtmlTagSet styleTags = FTagMap.At(Start);
+  vcl::TFontStyles style = MeasuringStyle(styleTags);
   Canvas->GetFont()->SetStyle(style);
   double width = 0;
   double height = 0;
@@ -125,8 +126,11 @@ Integer TZuCustomLabel::DoGetHtmlWord(vcl::TCanvas* Canvas, const String& Inner,
   Integer i = Start;
   Integer q = Start;
   for (;;) {
-    if (i != Start && FTagMap.At(i).Contains(tagBr)) break;
-    const vcl::TFontStyles charStyle = MeasuringStyle(FTagMap.At(i));
+    const TZuHtmlTagSet tags = FTagMap.At(i);
+    if (i != Start && tags.Contains(tagBr)) break;
+    // The style follows the tags: only a change of tags can change it.
+    const vcl::TFontStyles charStyle = tags == styleTags ? style : MeasuringStyle(tags);
+    styleTags = tags;
     if (charStyle != style) {
       const vcl::TSize size = MeasureChunk(Canvas, chunk);
       width += size.cx;
@@ -193,7 +197,7 @@ class TZuLayoutWalk {
   void StartLine();
   void RecordLink(double Width);
   void DrawPiece(const String& Shown);
-  void DrawPending(bool FollowedOnItsLine);
+  void DrawPending(bool FollowedOnItsLine, bool EndsItsLine);
 
   // The piece drawn last, waiting to learn what follows it.
   struct TPendingPiece {
@@ -262,7 +266,7 @@ void TZuLayoutWalk::Run() {
     ++FR;
   }
   if (!FPieceText.empty()) Flush(true);
-  DrawPending(false);
+  DrawPending(false, false);
   FTotalHeight += FLineHeight;
 }
 
@@ -381,18 +385,25 @@ void TZuLayoutWalk::RecordLink(double Width) {
 
 // A piece is drawn once the next one is placed: when that one follows it on the same line with the
 // same tags, a no-break space is drawn after it, so that an underline runs on into the gap (the
-// pen still advances by the measured width only). At the end of a line nothing is added.
+// pen still advances by the measured width only); when the next one starts a new line, the
+// piece's trailing blanks are not drawn, so no underline runs on past the line's last word.
 void TZuLayoutWalk::DrawPiece(const String& Shown) {
-  const bool follows = FPending.Valid && FPending.Y == FY &&
-                       FPending.Start + Integer(FPending.Text.size()) == FPieceStart &&
-                       FPending.Tags == FPieceTags;
-  DrawPending(follows);
+  if (FPending.Valid) {
+    const bool sameLine = FPending.Y == FY;
+    const bool follows = sameLine &&
+                         FPending.Start + Integer(FPending.Text.size()) == FPieceStart &&
+                         FPending.Tags == FPieceTags;
+    DrawPending(follows, !sameLine);
+  }
   FPending = TPendingPiece{true, Shown, FPieceStart, FPieceTags, FX, FY};
 }
 
-void TZuLayoutWalk::DrawPending(bool FollowedOnItsLine) {
+void TZuLayoutWalk::DrawPending(bool FollowedOnItsLine, bool EndsItsLine) {
   if (!FPending.Valid) return;
   String text = FPending.Text;
+  if (EndsItsLine) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+  }
   if (FollowedOnItsLine) text += "\u00A0";
   L.DoDrawHtmlWord(FCanvas, text, FPending.Start, Integer(std::trunc(FPending.X)),
                    Integer(std::trunc(FPending.Y)), FFlags);

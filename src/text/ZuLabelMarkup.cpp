@@ -57,8 +57,10 @@ String PrepareMarkupCaption(std::string_view Text) {
   // Runs between the characters that change are copied whole.
   String joined;
   joined.reserve(Text.size());
+  const auto changes = [](char c) { return c == '\r' || c == '\n' || c == '\t'; };
   for (std::size_t i = 0; i < Text.size(); ++i) {
-    const std::size_t stop = std::min(Text.find_first_of("\r\n\t", i), Text.size());
+    std::size_t stop = i;
+    while (stop < Text.size() && !changes(Text[stop])) ++stop;
     joined.append(Text, i, stop - i);
     if (stop < Text.size() && Text[stop] == '\t') joined += ' ';
     i = stop;

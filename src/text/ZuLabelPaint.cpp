@@ -7,14 +7,17 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Blit.h"
+#include "platform/gdi/ClipApi.h"
 #include "platform/gdi/DcApi.h"
 #include "platform/gdi/ObjectApi.h"
 #include "platform/gdi/text/Font.h"
 #include "platform/gdi/text/TextApi.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Rect.h"
+#include "platform/vcl/controls/PaintBuffer.h"
 #include "platform/vcl/controls/WinControl.h"
 #include "platform/vcl/graphics/Bitmap.h"
+#include "platform/vcl/graphics/MeasuringDC.h"
 #include "src/foundation/ZuUtils.h"
 #include "src/text/ZuLabel.h"
 
@@ -30,58 +33,6 @@ namespace {
 constexpr Integer kTileBitmapSide = 256;
 
 constexpr win::UINT kAlignmentFlags[] = {win::DT_LEFT, win::DT_RIGHT, win::DT_CENTER};
-
-// A DC lent to a canvas that has none, for measuring: the screen's, or a memory DC where
-// there is no screen DC to be had.
-class TBorrowedMeasuringDC {
- public:
-  explicit TBorrowedMeasuringDC(vcl::TCanvas* Canvas) : FCanvas(Canvas) {
-    FDC = win::GetDC(nullptr);
-    if (!FDC) {
-      FDC = win::CreateCompatibleDC(nullptr);
-      FOwnDC = true;
-    }
-    FCanvas->SetHandle(FDC);
-  }
-  ~TBorrowedMeasuringDC() {
-    FCanvas->SetHandle(nullptr);
-    if (FOwnDC) {
-      win::DeleteDC(FDC);
-    } else {
-      win::ReleaseDC(nullptr, FDC);
-    }
-  }
-  TBorrowedMeasuringDC(const TBorrowedMeasuringDC&) = delete;
-  TBorrowedMeasuringDC& operator=(const TBorrowedMeasuringDC&) = delete;
-
- private:
-  vcl::TCanvas* FCanvas;
-  win::HDC FDC = nullptr;
-  bool FOwnDC = false;
-};
-
-// A memory DC with a bitmap of the given size compatible with another DC selected.
-class TMemoryDC {
- public:
-  TMemoryDC(win::HDC Compatible, Integer Width, Integer Height) {
-    FBitmap = win::CreateCompatibleBitmap(Compatible, Width, Height);
-    FDC = win::CreateCompatibleDC(Compatible);
-    FPrevious = win::SelectObject(FDC, FBitmap);
-  }
-  ~TMemoryDC() {
-    win::SelectObject(FDC, FPrevious);
-    win::DeleteDC(FDC);
-    win::DeleteObject(FBitmap);
-  }
-  TMemoryDC(const TMemoryDC&) = delete;
-  TMemoryDC& operator=(const TMemoryDC&) = delete;
-  win::HDC Get() const { return FDC; }
-
- private:
-  win::HBITMAP FBitmap = nullptr;
-  win::HDC FDC = nullptr;
-  win::HGDIOBJ FPrevious = nullptr;
-};
 
 String WithoutControlCharacters(const String& Text) {
   String shown;
@@ -175,7 +126,7 @@ void TZuCustomLabel::AdjustBounds() {
   if (GetCanvas()->HandleAllocated()) {
     DoDrawText(rect, flags);
   } else {
-    TBorrowedMeasuringDC dc(GetCanvas());
+    vcl::TMeasuringDC dc(GetCanvas());
     DoDrawText(rect, flags);
   }
   Integer x = GetLeft();
@@ -212,8 +163,11 @@ void TZuCustomLabel::RenderSupersampled(const String& Markup, const TRect& Rect,
   vcl::TCanvas* canvas = GetCanvas();
   const Integer left = Rect.left;
   const Integer top = Rect.top;
-  const Integer width = Rect.right - Rect.left + (Rect.left < 0 ? -Rect.left : 0);
-  const Integer height = Rect.bottom - Rect.top + (Rect.top < 0 ? -Rect.top : 0);
+  // Sums stop at the ends of the coordinate range: a label may span all of it.
+  const Integer width = vcl::ClampToInteger(std::int64_t(Rect.right) - Rect.left +
+                                            (Rect.left < 0 ? -std::int64_t(Rect.left) : 0));
+  const Integer height = vcl::ClampToInteger(std::int64_t(Rect.bottom) - Rect.top +
+                                             (Rect.top < 0 ? -std::int64_t(Rect.top) : 0));
   if (width <= 0 || height <= 0) return;
   const Integer tileWidth = std::min(kTileBitmapSide / Scale, width);
   Integer tileHeight = std::min(kTileBitmapSide / Scale, height);
@@ -234,18 +188,23 @@ void TZuCustomLabel::RenderSupersampled(const String& Markup, const TRect& Rect,
   const win::HDC tile = tileCanvas->GetHandle();
 
   FDrawScale = Scale;
-  for (Integer y = std::max(clip.top - top, 0); y < height && y < clip.bottom - top;
-       y += tileHeight) {
-    tileHeight = std::min(tileHeight, clip.bottom - top - y);
+  // Offsets within the label, in 64 bits: the label may span the whole coordinate range.
+  using Wide = std::int64_t;
+  const auto enlarged = [Scale](Wide value) { return vcl::ClampToInteger(value * Scale); };
+  const Wide clipTop = Wide(clip.top) - top, clipBottom = Wide(clip.bottom) - top;
+  const Wide clipLeft = Wide(clip.left) - left, clipRight = Wide(clip.right) - left;
+  for (Wide y = std::max<Wide>(clipTop, 0); y < height && y < clipBottom; y += tileHeight) {
+    tileHeight = Integer(std::min<Wide>(tileHeight, clipBottom - y));
     Integer w = tileWidth;
-    for (Integer x = std::max(clip.left - left, 0); x < width && x < clip.right - left; x += w) {
-      w = std::min(w, clip.right - left - x);
-      win::StretchBlt(tile, 0, 0, Scale * w, Scale * tileHeight, target, left + x, top + y, w,
-                      tileHeight, win::SRCCOPY);
-      TRect textRect = vcl::Bounds(-x * Scale, -y * Scale, Scale * width, Scale * height);
+    for (Wide x = std::max<Wide>(clipLeft, 0); x < width && x < clipRight; x += w) {
+      w = Integer(std::min<Wide>(w, clipRight - x));
+      const Integer atX = Integer(left + x), atY = Integer(top + y);
+      win::StretchBlt(tile, 0, 0, Scale * w, Scale * tileHeight, target, atX, atY, w, tileHeight,
+                      win::SRCCOPY);
+      TRect textRect = vcl::Bounds(enlarged(-x), enlarged(-y), enlarged(width), enlarged(height));
       DoDrawHtmlText(tileCanvas, Markup, textRect, Flags);
       resample(pixels, pitch, vcl::Rect(0, 0, w, tileHeight), pixels, pitch, 0, 0);
-      win::BitBlt(target, left + x, top + y, w, tileHeight, tile, 0, 0, win::SRCCOPY);
+      win::BitBlt(target, atX, atY, w, tileHeight, tile, 0, 0, win::SRCCOPY);
     }
   }
   FDrawScale = 1;
@@ -304,16 +263,19 @@ void TZuCustomLabel::WMPaint(vcl::TMessage& Message) {
   Paint();
 }
 
+// Only the part of the label the DC can change is buffered; where even that cannot be, the
+// label paints directly.
 void TZuCustomLabel::PaintDoubleBuffered(win::HDC DC) {
-  const TRect client = GetClientRect();
-  TMemoryDC memory(DC, client.right, client.bottom);
-  const auto memoryDC = reinterpret_cast<win::WPARAM>(memory.Get());
-  Perform(win::WM_ERASEBKGND, memoryDC, win::LPARAM(memoryDC));
+  const vcl::TPaintBuffer buffer(DC, GetClientRect());
+  if (buffer.Hidden()) return;
+  const win::HDC target = buffer.Valid() ? buffer.DC() : DC;
+  const auto targetDC = reinterpret_cast<win::WPARAM>(target);
+  Perform(win::WM_ERASEBKGND, targetDC, win::LPARAM(targetDC));
   {
-    vcl::TCanvasPaintScope scope(GetCanvas(), memory.Get());
+    vcl::TCanvasPaintScope scope(GetCanvas(), target);
     Paint();
   }
-  win::BitBlt(DC, 0, 0, client.right, client.bottom, memory.Get(), 0, 0, win::SRCCOPY);
+  buffer.CopyToTarget();
 }
 
 }  // namespace zu

@@ -173,8 +173,8 @@ void TZuSmoothLabel::RenderDirect(TRect& Rect, win::UINT Flags) {
 // in place and copied back.
 void TZuSmoothLabel::RenderSupersampled(const TRect& Rect, win::UINT Flags, Integer Scale) {
   vcl::TCanvas* canvas = GetCanvas();
-  const Integer width = Rect.right - Rect.left;
-  const Integer height = Rect.bottom - Rect.top;
+  const Integer width = vcl::RectWidth(Rect);
+  const Integer height = vcl::RectHeight(Rect);
   if (width <= 0 || height <= 0) return;
   const TRect clip = canvas->GetClipRect();
   TRect area;
@@ -197,16 +197,19 @@ void TZuSmoothLabel::RenderSupersampled(const TRect& Rect, win::UINT Flags, Inte
   const win::HDC target = canvas->GetHandle();
   const win::HDC tile = tileCanvas->GetHandle();
 
-  for (Integer y = area.top; y < area.bottom; y += tileHeight) {
-    const Integer h = std::min(tileHeight, area.bottom - y);
-    for (Integer x = area.left; x < area.right; x += tileWidth) {
-      const Integer w = std::min(tileWidth, area.right - x);
-      win::StretchBlt(tile, 0, 0, Scale * w, Scale * h, target, x, y, w, h, win::SRCCOPY);
-      TRect textRect = vcl::Bounds((Rect.left - x) * Scale, (Rect.top - y) * Scale, Scale * width,
-                                   Scale * height);
+  // The enlarged caption's place stops at the ends of the coordinate range.
+  const auto enlarged = [Scale](std::int64_t value) { return vcl::ClampToInteger(value * Scale); };
+  for (std::int64_t y = area.top; y < area.bottom; y += tileHeight) {
+    const Integer h = Integer(std::min<std::int64_t>(tileHeight, area.bottom - y));
+    for (std::int64_t x = area.left; x < area.right; x += tileWidth) {
+      const Integer w = Integer(std::min<std::int64_t>(tileWidth, area.right - x));
+      win::StretchBlt(tile, 0, 0, Scale * w, Scale * h, target, Integer(x), Integer(y), w, h,
+                      win::SRCCOPY);
+      TRect textRect = vcl::Bounds(enlarged(Rect.left - x), enlarged(Rect.top - y),
+                                   enlarged(width), enlarged(height));
       DrawCaption(tile, caption, textRect, Flags);
       resample(pixels, pitch, vcl::Rect(0, 0, w, h), pixels, pitch, 0, 0);
-      win::BitBlt(target, x, y, w, h, tile, 0, 0, win::SRCCOPY);
+      win::BitBlt(target, Integer(x), Integer(y), w, h, tile, 0, 0, win::SRCCOPY);
     }
   }
 }

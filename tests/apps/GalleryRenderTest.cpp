@@ -31,8 +31,8 @@ TEST(GalleryRender, TheGalleryFormRendersThroughZuRender) {
   ASSERT_EQ(exitCode, 0) << said;
 
   const win::codecs::Image picture = ReadPng(out);
-  EXPECT_EQ(picture.Width(), 880);
-  EXPECT_EQ(picture.Height(), 520);
+  EXPECT_EQ(picture.Width(), 1100);
+  EXPECT_EQ(picture.Height(), 760);
   std::set<std::uint32_t> colours;
   for (int y = 0; y < picture.Height(); y += 7)
     for (int x = 0; x < picture.Width(); x += 7) colours.insert(ColorAt(picture, x, y));

@@ -73,8 +73,8 @@ TEST_F(GalleryTest, WithoutADisplayItWritesAPictureOfTheFormAndSaysWhere) {
   EXPECT_NE(run.said.find("written to " + path), std::string::npos) << run.said;
 
   const win::codecs::Image picture = ReadPng(path);
-  EXPECT_EQ(picture.Width(), 880);  // the form file's ClientWidth and ClientHeight
-  EXPECT_EQ(picture.Height(), 520);
+  EXPECT_EQ(picture.Width(), 1100);  // the form file's ClientWidth and ClientHeight
+  EXPECT_EQ(picture.Height(), 760);
   EXPECT_GT(ColoursOf(picture, 0, picture.Height()).size(), 16u);
 }
 
@@ -89,7 +89,7 @@ TEST_F(GalleryTest, APageCanBeShownFirst) {
 
   const ProgramRun unknown = RunGallery({"--page", "Sound", "-o", Output("none.png")});
   EXPECT_EQ(unknown.status, 1);
-  EXPECT_NE(unknown.said.find("no page Sound; its pages are Charts, Text, Lists, Runtime"),
+  EXPECT_NE(unknown.said.find("no page Sound; its pages are Lists, Panels, Text, Categories, Charts, Images, Runtime"),
             std::string::npos)
       << unknown.said;
 }

@@ -104,7 +104,7 @@ TEST(RenderPreview, TheGalleryFormRendersWithoutTheGallerysClasses) {
   EXPECT_THAT(result.Errors, HasSubstr("Gallery.dfm: TGalleryForm is a class of the "
                                        "application's own; read as a TForm\n"));
   EXPECT_THAT(result.Errors, HasSubstr("event handlers left unbound"));
-  EXPECT_EQ(ReadPng(folder.Path("gallery.png")).Width(), 880);
+  EXPECT_EQ(ReadPng(folder.Path("gallery.png")).Width(), 1100);
 }
 
 TEST(RenderPreview, ListsAndDescribesTheRegisteredClasses) {

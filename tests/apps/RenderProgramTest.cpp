@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"HugeForm",
                   "object Form1: TForm\n  ClientWidth = 100000\n  ClientHeight = 10\nend\n",
                   kRenderForm,
-                  "form.dfm: the form is 100000 x 10 pixels; zu-render draws forms of up to "
+                  "form.dfm: the form's client area is 100000 x 10 pixels; zu-render draws "
+                  "forms of up to "
                   "8192 pixels on each side"},
         ErrorCase{"EmptyClientArea",
                   "object Form1: TForm\n  ClientWidth = 0\n  ClientHeight = 0\nend\n", kRenderForm,

@@ -116,8 +116,11 @@ TEST(FormParser, ReadsNumbers) {
   for (const Case& c : cases) {
     TFormFileValue value = ParseValue(c.text);
     EXPECT_EQ(value.Kind, c.kind) << c.text;
-    EXPECT_EQ(value.Int, c.integer) << c.text;
-    EXPECT_EQ(value.Float, c.floating) << c.text;
+    if (c.kind == TFormFileValueKind::Integer) {
+      EXPECT_EQ(value.Int, c.integer) << c.text;
+    } else {
+      EXPECT_EQ(value.Float, c.floating) << c.text;
+    }
     EXPECT_EQ(value.FloatSuffix, c.suffix) << c.text;
   }
 }
@@ -125,20 +128,20 @@ TEST(FormParser, ReadsNumbers) {
 TEST(FormParser, ReadsCompositeValues) {
   TFormFileValue set = ParseValue("[fsBold, fsItalic]");
   EXPECT_EQ(set.Kind, TFormFileValueKind::Set);
-  EXPECT_EQ(set.Elements, (std::vector<String>{"fsBold", "fsItalic"}));
-  EXPECT_TRUE(ParseValue("[]").Elements.empty());
+  EXPECT_EQ(set.Elements(), (std::vector<String>{"fsBold", "fsItalic"}));
+  EXPECT_TRUE(ParseValue("[]").Elements().empty());
 
   TFormFileValue binary = ParseValue("{\n    0A1b\n    FF}");
   EXPECT_EQ(binary.Kind, TFormFileValueKind::Binary);
-  EXPECT_EQ(binary.Bytes, (std::vector<Byte>{0x0A, 0x1B, 0xFF}));
-  EXPECT_TRUE(ParseValue("{}").Bytes.empty());
+  EXPECT_EQ(binary.Bytes(), (std::vector<Byte>{0x0A, 0x1B, 0xFF}));
+  EXPECT_TRUE(ParseValue("{}").Bytes().empty());
 
   TFormFileValue list = ParseValue("(\n 'a'\n 1\n (x))");
   EXPECT_EQ(list.Kind, TFormFileValueKind::List);
-  ASSERT_EQ(list.Items.size(), 3u);
-  EXPECT_EQ(list.Items[0].Text, "a");
-  EXPECT_EQ(list.Items[1].Int, 1);
-  EXPECT_EQ(list.Items[2].Items.at(0).Text, "x");
+  ASSERT_EQ(list.Items().size(), 3u);
+  EXPECT_EQ(list.Items()[0].Text, "a");
+  EXPECT_EQ(list.Items()[1].Int, 1);
+  EXPECT_EQ(list.Items()[2].Items().at(0).Text, "x");
 
   TFormFileValue collection = ParseValue(
       "<\n"
@@ -149,13 +152,13 @@ TEST(FormParser, ReadsCompositeValues) {
       "    item [3]\n"
       "    end>");
   EXPECT_EQ(collection.Kind, TFormFileValueKind::Collection);
-  ASSERT_EQ(collection.CollectionItems.size(), 2u);
-  const TFormFileItem& first = collection.CollectionItems[0];
+  ASSERT_EQ(collection.CollectionItems().size(), 2u);
+  const TFormFileItem& first = collection.CollectionItems()[0];
   EXPECT_FALSE(first.Order.has_value());
   ASSERT_EQ(first.Properties.size(), 2u);
   EXPECT_EQ(first.Properties[0].Value.Text, "One");
-  EXPECT_TRUE(first.Properties[1].Value.CollectionItems.empty());
-  EXPECT_EQ(collection.CollectionItems[1].Order, 3);
+  EXPECT_TRUE(first.Properties[1].Value.CollectionItems().empty());
+  EXPECT_EQ(collection.CollectionItems()[1].Order, 3);
 }
 
 TEST(FormParser, MalformedTextNamesPlaceAndExpectation) {
@@ -210,6 +213,9 @@ TEST(FormParser, LimitsRaiseParserErrors) {
   limits.MaxStringLength = 4;
   limits.MaxBinaryLength = 2;
   limits.MaxListLength = 2;
+  limits.MaxProperties = 2;
+  limits.MaxChildren = 1;
+  limits.MaxFileSize = 200;
   struct Case {
     const char* text;
     const char* message;
@@ -222,6 +228,15 @@ TEST(FormParser, LimitsRaiseParserErrors) {
       {"object A: TA\n X = {010203}\nend", "f.txt:2:6: binary value longer than 2 bytes"},
       {"object A: TA\n X = (1 2 3)\nend", "f.txt:2:6: more than 2 elements"},
       {"object A: TA\n X = [a, b, c]\nend", "f.txt:2:6: more than 2 elements"},
+      {"object A: TA\n X = 1\n Y = 2\n Z = 3\nend", "f.txt:4:2: more than 2 properties in one object"},
+      {"object A: TA\n Items = <item X = 1 Y = 2 Z = 3 end>\nend",
+       "f.txt:2:28: more than 2 properties in one object"},
+      {"object A: TA\n object B: TB\n end\n object C: TC\n end\nend",
+       "f.txt:4:2: more than 1 objects inside one object"},
+      {"object A: TA\n X = 'abc'\nend\n                                                        "
+       "                                                                                   "
+       "                                                                                   ",
+       "f.txt:1:1: the form file of 250 bytes is over the limit of 200 bytes"},
   };
   for (const Case& c : cases) {
     EXPECT_THAT([&] { ParseFormFile(c.text, "f.txt", limits); },
@@ -229,9 +244,10 @@ TEST(FormParser, LimitsRaiseParserErrors) {
         << c.text;
   }
   // Right at the limits everything is accepted.
-  TFormFileObject root =
-      ParseFormFile("object A: TA\n X = (('abcd' {0102}))\n Y = [a, b]\nend", "f.txt", limits);
-  EXPECT_EQ(root.Properties[0].Value.Items[0].Items[0].Text, "abcd");
+  TFormFileObject root = ParseFormFile(
+      "object A: TA\n X = (('abcd' {0102}))\n Y = [a, b]\n object B: TB\n end\nend", "f.txt",
+      limits);
+  EXPECT_EQ(root.Properties[0].Value.Items()[0].Items()[0].Text, "abcd");
 }
 
 }  // namespace

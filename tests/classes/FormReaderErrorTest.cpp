@@ -42,7 +42,11 @@ TEST_F(FormReaderError, BadPropertiesNameTheirPlaceAndTheProblem) {
       {"Fnt.Name = 'x'", "Property Fnt does not exist"},
       {"Left.X = 1", "Error reading W.Left.X: Invalid property path"},
       {"Left = 'x'", "Invalid property value: integer expected but string found"},
-      {"Left = 5000000000", "Invalid property value: 5000000000 is out of range"},
+      {"Left = 5000000000",
+       "Error reading W.Left: Invalid property value: 5000000000 is outside the range of Integer "
+       "(-2147483648..2147483647)"},
+      {"Left = 3000000000", "3000000000 is outside the range of Integer"},
+      {"Left = -2147483649", "-2147483649 is outside the range of Integer"},
       {"Color = clBlue", "'clBlue' is not a TTestColor value"},
       {"Align = alMiddle", "'alMiddle' is not a TTestAlign value"},
       {"Font.Style = [fsBold, fsStrike]", "'fsStrike' is not a TTestStyle value"},
@@ -128,6 +132,12 @@ TEST_F(FormReaderError, BadObjectsNameTheirPlaceAndTheProblem) {
        "f.txt:2:3: TTestFont is not a component class"},
       {"object F: TTestForm\n  object A: TTestWidget\n  end\n  object A: TTestWidget\n  end\nend",
        "f.txt:4:3: A component named A already exists"},
+      // A child named like the form, in any case.
+      {"object F: TTestForm\n  object F: TTestWidget\n  end\nend",
+       "f.txt:2:3: A component named F already exists"},
+      {"object Main: TTestForm\n  object A: TTestWidget\n  end\n  object MAIN: TTestWidget\n"
+       "  end\nend",
+       "f.txt:4:3: A component named MAIN already exists"},
       {"object F: TTestForm\n  inherited A: TTestWidget\n  end\nend",
        "f.txt:2:3: Ancestor for 'A' not found"},
       {"object F: TTestForm\n  object 1A: TTestWidget\n  end\nend", "f.txt:2:10: "},

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "classes/FormFixture.h"
 #include "platform/classes/FormReader.h"
 #include "platform/classes/FormWriter.h"
@@ -157,6 +159,24 @@ TEST_F(FormRoundTrip, WritesOnlyStoredValuesThatDifferFromTheirDefault) {
             "  end\n"
             "end\n");
   EXPECT_FALSE(widget->GetComponentState().Contains(csWriting));
+}
+
+TEST_F(FormRoundTrip, MinusZeroIsNotTheDefaultZero) {
+  auto* form = new TTestForm(nullptr);
+  FForm = form;
+  form->SetName("Form");
+  auto* widget = new TTestWidget(form);
+  widget->SetName("W");
+  widget->SetRatio(-0.0);
+  const String text = WriteComponentToText(form);
+  EXPECT_NE(text.find("Ratio = -0.0\n"), String::npos) << text;
+  FForm = nullptr;
+  form->Free();
+  Read(text.c_str());
+  auto* read = Find<TTestWidget>("W");
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetRatio(), 0.0);
+  EXPECT_TRUE(std::signbit(read->GetRatio()));
 }
 
 TEST_F(FormRoundTrip, AssignsPropertiesInFileOrder) {

@@ -248,10 +248,43 @@ TEST(PropertyTable, RefusesWhatTheTypeCannotHold) {
       {"wrong kind", [&] { GetStrProp(&thing, FindPropInfo(&thing, "Tag")); }},
       {"component of another class",
        [&] { SetObjectProp(&thing, FindPropInfo(&thing, "Buddy"), &notABuddy); }},
+      {"Word above 65535", [&] { SetOrdProp(&thing, FindPropInfo(&thing, "Height"), 65536); }},
+      {"negative Word", [&] { SetOrdProp(&thing, FindPropInfo(&thing, "Height"), -1); }},
+      {"Integer beyond 32 bits",
+       [&] { SetOrdProp(&thing, FindPropInfo(&thing, "Tag"), Int64(1) << 31); }},
+      {"colour beyond 32 bits",
+       [&] { SetOrdProp(&thing, FindPropInfo(&thing, "Color"), Int64(1) << 32); }},
   };
   for (const TCase& c : cases) EXPECT_THROW(c.Act(), EPropertyError) << c.What;
   EXPECT_EQ(thing.GetAlign(), zaNone);
   EXPECT_EQ(thing.GetBuddy(), nullptr);
+  EXPECT_EQ(thing.GetHeight(), 25);
+}
+
+TEST(PropertyTable, IntegerPropertiesKnowTheRangeOfTheirType) {
+  TThing thing(nullptr);
+  struct TCase {
+    const char* Name;
+    const char* Type;
+    Int64 Min, Max;
+  } cases[] = {{"Height", "Word", 0, 65535},
+               {"Tag", "Integer", -2147483648LL, 2147483647},
+               {"Big", "Int64", INT64_MIN, INT64_MAX},
+               {"Color", "TColor", -2147483648LL, 4294967295LL}};
+  for (const TCase& c : cases) {
+    const TPropInfo& prop = FindPropInfo(&thing, c.Name);
+    EXPECT_EQ(prop.IntegerType, c.Type) << c.Name;
+    EXPECT_EQ(prop.MinValue, c.Min) << c.Name;
+    EXPECT_EQ(prop.MaxValue, c.Max) << c.Name;
+    SetOrdProp(&thing, prop, c.Max);
+    SetOrdProp(&thing, prop, c.Min);
+  }
+  // A colour's unsigned reading is its bit pattern.
+  SetOrdProp(&thing, FindPropInfo(&thing, "Color"), 0xFF000005);
+  EXPECT_EQ(thing.GetColor(), Integer(0xFF000005));
+  EXPECT_EQ(detail::IntegerTypeName(false, 1), String("Byte"));
+  EXPECT_EQ(detail::IntegerTypeName(true, 2), String("SmallInt"));
+  EXPECT_EQ(detail::IntegerTypeName(false, 4), String("Cardinal"));
 }
 
 TEST(PublishedMethods, FormFileNamesBindToTheRootsMethods) {

@@ -100,13 +100,13 @@ TEST(BlendKernelsTest, EveryKernelMatchesThePortableOneAtEveryWidthAndAlignment)
         const unsigned alpha = random() % 256;
         for (bool premultiplied : {false, true}) {
           std::vector<Pixel> expected = destination, actual = destination;
-          const BlendRow reference = premultiplied ? kScalarBlend.premultiplied
-                                                   : kScalarBlend.constant;
+          const BlendRow reference =
+              premultiplied ? kScalarBlend.premultiplied : kScalarBlend.constant;
           const BlendRow tested = premultiplied ? kernel->premultiplied : kernel->constant;
           reference(expected.data() + offset, source.data() + offset, alpha, width);
           tested(actual.data() + offset, source.data() + offset, alpha, width);
-          ASSERT_EQ(actual, expected) << kernel->name << " width " << width << " offset "
-                                      << offset << (premultiplied ? " premultiplied" : "");
+          ASSERT_EQ(actual, expected) << kernel->name << " width " << width << " offset " << offset
+                                      << (premultiplied ? " premultiplied" : "");
         }
       }
     }

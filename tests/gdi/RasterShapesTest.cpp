@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,32 @@ TEST(RasterShapesTest, PieDirectionAndFullTurn) {
   EXPECT_TRUE((rest & upperRight).IsEmpty());
   EXPECT_TRUE((rest | upperRight) == EllipseRegion(box));
   EXPECT_TRUE(PieRegion(box, POINT{3, 4}, POINT{3, 4}, AD_COUNTERCLOCKWISE) == EllipseRegion(box));
+}
+
+// Arcs on either side of the same two radials split the outline between them, however short
+// the arc, wherever it lies and however wide the pen.
+TEST(RasterShapesTest, ArcsBetweenTwoRadialsSplitTheOutline) {
+  unsigned seed = 12345;
+  auto next = [&seed](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 8) % unsigned(range));
+  };
+  for (int round = 0; round < 300; ++round) {
+    const RECT box{next(20), next(20), 25 + next(200), 25 + next(120)};
+    const StrokeShape pen{1 + next(6), next(4) == 0};
+    const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
+    const double a = next(3600) / 10.0 * 3.14159265358979 / 180;
+    const double b = a + (next(3) == 0 ? next(100) / 1000.0 : next(3600) / 10.0 * 3.14159 / 180);
+    const POINT r1{LONG(cx + 5000 * std::cos(a)), LONG(cy - 5000 * std::sin(a))};
+    const POINT r2{LONG(cx + 5000 * std::cos(b)), LONG(cy - 5000 * std::sin(b))};
+    if (r1 == r2) continue;
+    const Region one = ArcOutline(box, r1, r2, AD_COUNTERCLOCKWISE, pen);
+    const Region other = ArcOutline(box, r2, r1, AD_COUNTERCLOCKWISE, pen);
+    SCOPED_TRACE(::testing::Message() << "round " << round << ", pen " << pen.width);
+    EXPECT_TRUE((one & other).IsEmpty());
+    EXPECT_TRUE((one | other) == EllipseOutline(box, pen));
+    EXPECT_TRUE(ArcOutline(box, r1, r2, AD_CLOCKWISE, pen) == other);
+  }
 }
 
 TEST(RasterShapesTest, ChordKeepsTheArcSide) {

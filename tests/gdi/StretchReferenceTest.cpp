@@ -156,9 +156,9 @@ TEST_P(StretchReference, BlendsAndTransparentCopiesGiveTheRule) {
     if (c.columns.extent < 0 || c.rows.extent < 0 || c.columns.srcExtent < 0 ||
         c.rows.srcExtent < 0)
       continue;  // these blits take positive extents only
-    for (BLENDFUNCTION blend : {BLENDFUNCTION{AC_SRC_OVER, 0, 77, 0},
-                                BLENDFUNCTION{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA},
-                                BLENDFUNCTION{AC_SRC_OVER, 0, 200, AC_SRC_ALPHA}}) {
+    for (BLENDFUNCTION blend :
+         {BLENDFUNCTION{AC_SRC_OVER, 0, 77, 0}, BLENDFUNCTION{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA},
+          BLENDFUNCTION{AC_SRC_OVER, 0, 200, AC_SRC_ALPHA}}) {
       PixelCanvas src(c.srcWidth, c.srcHeight, 0, GetParam());
       PixelCanvas dst(c.dstWidth, c.dstHeight, 0, GetParam());
       FillRandom(src, random);

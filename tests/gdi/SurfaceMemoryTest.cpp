@@ -58,7 +58,10 @@ TEST_F(SurfaceMemoryTest, ARequestOverTheBudgetIsRefusedWithItsSize) {
     FAIL() << "no refusal";
   } catch (const vcl::EOutOfResources& e) {
     EXPECT_EQ(e.Message().substr(0, 51), "a 1024 x 512 bitmap needs 2 MB of picture memory, o");
-    EXPECT_NE(e.Message().find("(3 MB in use)"), std::string::npos) << e.Message();
+    // What other tests of the program keep counts too; this test holds 3 MB of it.
+    const std::uint64_t inUse = (gdi::SurfaceMemoryInUse() + (1 << 20) - 1) >> 20;
+    EXPECT_NE(e.Message().find("(" + std::to_string(inUse) + " MB in use)"), std::string::npos)
+        << e.Message();
   }
   EXPECT_THROW(held.Resize(5 << 20, "a grown buffer"), vcl::EOutOfResources);
   EXPECT_EQ(held.size(), std::size_t(3) << 20);

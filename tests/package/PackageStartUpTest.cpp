@@ -30,6 +30,7 @@ const char* const kOneClassPerModule[] = {
     "TZuTabSheet",
     "TZuCategoryGroup",
     "TZuGroup",
+    "TZuPngImageList",
 };
 
 std::size_t Occurrences(const std::string& text, const std::string& part) {

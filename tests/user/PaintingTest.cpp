@@ -26,6 +26,27 @@ std::vector<RECT> UpdateRects(HWND hwnd) {
   return rects;
 }
 
+// The surface is resized in place: each kept pixel stays where it was, the rest starts black.
+TEST_F(PaintingTest, AResizedTopLevelSurfaceKeepsThePixelsThatStillFit) {
+  HWND w = TopLevel(0, 0, 40, 30);
+  HDC dc = GetWindowDC(w);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) SetPixel(dc, x, y, RGB(x, y, 7));
+  ReleaseDC(w, dc);
+  const auto check = [&](int width, int height) {
+    ASSERT_TRUE(MoveWindow(w, 0, 0, width, height, FALSE));
+    HDC at = GetWindowDC(w);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const COLORREF expected = x < 40 && y < 30 ? RGB(x, y, 7) : RGB(0, 0, 0);
+        ASSERT_EQ(GetPixel(at, x, y), expected) << width << "x" << height << " at " << x << "," << y;
+      }
+    ReleaseDC(w, at);
+  };
+  check(50, 45);
+  check(30, 40);
+}
+
 TEST_F(PaintingTest, InvalidationPaintsOnceWhenTheQueueIsPumped) {
   HWND w = TopLevel(0, 0, 50, 50);
   Pump();

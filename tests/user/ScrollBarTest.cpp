@@ -70,21 +70,47 @@ TEST_F(ScrollBarTest, TheMouseDrivesArrowsPagesAndTheThumb) {
   MouseDown(x, 70);  // the page area below the thumb
   MouseUp(x, 70);
   EXPECT_EQ(codes(), (std::vector<WORD>{SB_PAGEDOWN, SB_ENDSCROLL}));
+  // The track between the arrows is 66 pixels, the thumb 66 * 100 / 300 = 22 of them, so 44
+  // pixels of travel stand for positions 0 .. 200: 7 pixels are 31.8 positions, sent as 32.
   ClearLog();
   const int thumbTop = GetSystemMetrics(SM_CYVSCROLL);
   MouseDown(x, thumbTop + 2);
-  MouseMove(x, thumbTop + 12);
-  MouseUp(x, thumbTop + 12);
+  MouseMove(x, thumbTop + 2 + 7);
+  MouseUp(x, thumbTop + 2 + 7);
   const std::vector<WORD> drag = codes();
   ASSERT_EQ(drag.size(), 3u);
   EXPECT_EQ(drag[0], SB_THUMBTRACK);
   EXPECT_EQ(drag[1], SB_THUMBPOSITION);
   EXPECT_EQ(drag[2], SB_ENDSCROLL);
-  const int tracked = HIWORD(LoggedFor(w, WM_VSCROLL)[0].wParam);
-  EXPECT_GT(tracked, 0);
-  EXPECT_EQ(HIWORD(LoggedFor(w, WM_VSCROLL)[1].wParam), tracked);
+  EXPECT_EQ(HIWORD(LoggedFor(w, WM_VSCROLL)[0].wParam), 32);
+  EXPECT_EQ(HIWORD(LoggedFor(w, WM_VSCROLL)[1].wParam), 32);
   EXPECT_EQ(GetCapture(), nullptr);
   EXPECT_TRUE(LoggedFor(w, WM_LBUTTONUP).empty());  // the bar took the mouse
+}
+
+// However large the range, the thumb keeps a length the mouse can take: 8 pixels here, where
+// the page would give it none.
+TEST_F(ScrollBarTest, TheThumbOfAHugeRangeKeepsItsMinimumLength) {
+  HWND w = TopLevel(0, 0, 100, 100);
+  SetRange(w, 10000000, 100);
+  Pump();
+  const int x = 100 - GetSystemMetrics(SM_CXVSCROLL) / 2;
+  const int trackTop = GetSystemMetrics(SM_CYVSCROLL);
+  struct Case {
+    int y;
+    WORD first;
+  } cases[] = {
+      {trackTop, SB_THUMBTRACK}, {trackTop + 7, SB_THUMBTRACK}, {trackTop + 9, SB_PAGEDOWN}};
+  for (const Case& c : cases) {
+    ClearLog();
+    MouseDown(x, c.y);
+    MouseMove(x, c.y + 1);
+    MouseUp(x, c.y + 1);
+    const auto logged = LoggedFor(w, WM_VSCROLL);
+    ASSERT_FALSE(logged.empty()) << c.y;
+    EXPECT_EQ(LOWORD(logged[0].wParam), c.first) << "pressed at " << c.y;
+    SetScrollPos(w, SB_VERT, 0, TRUE);
+  }
 }
 
 }  // namespace

@@ -14,14 +14,18 @@ std::uint8_t Unpremultiply(std::uint8_t colour, std::uint8_t alpha) {
 }
 
 void CopyToBgra(const Image& image, std::uint8_t* topRow, std::ptrdiff_t stride, AlphaForm form) {
+  const bool premultiplied = form == AlphaForm::Premultiplied;
   for (int y = 0; y < image.Height(); ++y) {
     const std::uint8_t* source = image.PixelRow(y);
+    // The alpha plane is read directly; other images answer per pixel (palette, colour key).
+    const std::uint8_t* alphas = image.HasAlpha() ? image.AlphaRow(y) : nullptr;
     std::uint8_t* dest = topRow + stride * y;
     for (int x = 0; x < image.Width(); ++x, source += 3, dest += 4) {
-      const std::uint8_t alpha = image.AlphaAt(x, y);
+      const std::uint8_t alpha = alphas ? alphas[x] : image.AlphaAt(x, y);
       for (int channel = 0; channel < 3; ++channel) {
-        dest[channel] = form == AlphaForm::Premultiplied ? Premultiply(source[channel], alpha)
-                                                         : source[channel];
+        dest[channel] = premultiplied
+                            ? std::uint8_t((unsigned(source[channel]) * alpha + 127) / 255)
+                            : source[channel];
       }
       dest[3] = alpha;
     }

@@ -13,6 +13,7 @@
 namespace win::gdi {
 namespace {
 
+
 RECT Normalized(const RECT& r) {
   return RECT{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
               std::max(r.top, r.bottom)};
@@ -23,7 +24,8 @@ double CentreY(const PixelRoundRect& e) { return (double(e.top) + e.bottom) / 2;
 
 // The rows of the ellipse a sector can reach: those between the centre, the arc's end points and
 // the ellipse's top or bottom when the sector holds them, so a thin slice costs its own rows.
-std::pair<LONG, LONG> SectorRows(const PixelRoundRect& ellipse, const Sector& sector) {
+std::pair<std::int64_t, std::int64_t> SectorRows(const PixelRoundRect& ellipse,
+                                                 const Sector& sector) {
   if (sector.full) return {ellipse.top, ellipse.bottom};
   double lo = sector.cy, hi = sector.cy;
   const double rx = ellipse.right - sector.cx + 1, ry = ellipse.bottom - sector.cy + 1;
@@ -36,8 +38,8 @@ std::pair<LONG, LONG> SectorRows(const PixelRoundRect& ellipse, const Sector& se
   const double far = 4.0 * (double(ellipse.bottom) - ellipse.top + 2);
   if (sector.Contains(sector.cx, sector.cy - far)) lo = ellipse.top;
   if (sector.Contains(sector.cx, sector.cy + far)) hi = ellipse.bottom;
-  return {std::max(ellipse.top, LONG(std::floor(lo)) - 1),
-          std::min(ellipse.bottom, LONG(std::ceil(hi)) + 1)};
+  return {std::max<std::int64_t>(ellipse.top, std::int64_t(ClampToLong(std::floor(lo))) - 1),
+          std::min<std::int64_t>(ellipse.bottom, std::int64_t(ClampToLong(std::ceil(hi))) + 1)};
 }
 
 // The columns of the clip as a row's inclusive interval, for narrowing rows before they are
@@ -54,7 +56,7 @@ Region EllipseSectorRegion(const PixelRoundRect& ellipse, const Sector& sector, 
   std::vector<PixelInterval> parts;
   const auto [first, last] = SectorRows(ellipse, sector);
   const std::int64_t end = std::min<std::int64_t>(last, std::int64_t(clip.bottom) - 1);
-  for (std::int64_t y = std::max(first, clip.top); y <= end; ++y) {
+  for (std::int64_t y = std::max<std::int64_t>(first, clip.top); y <= end; ++y) {
     sector.Row(LONG(y), Intersect(ellipse.Row(LONG(y)), Columns(clip)), parts);
     RegionSpan span;
     for (const PixelInterval& p : parts) {
@@ -112,8 +114,8 @@ RECT OuterBox(const RECT& box, const StrokeShape& pen) {
   const std::int64_t w = std::max(pen.width, 1);
   const std::int64_t out = pen.insideFrame ? 0 : w / 2, outFar = pen.insideFrame ? 0 : (w - 1) / 2;
   return RECT{vcl::ClampToInteger(r.left - out), vcl::ClampToInteger(r.top - out),
-              vcl::ClampToInteger(r.right + 1 + outFar),
-              vcl::ClampToInteger(r.bottom + 1 + outFar)};
+              vcl::ClampToInteger(std::int64_t(r.right) + 1 + outFar),
+              vcl::ClampToInteger(std::int64_t(r.bottom) + 1 + outFar)};
 }
 
 bool HasRoom(const RECT& r, LONG rule) {
@@ -182,15 +184,38 @@ Region SegmentsStroke(std::vector<PathPoint> points, int penWidth, const RECT& c
   return PolylineStroke(pixels, 1, clip);
 }
 
+// The rows an arc's outline can reach: those between its end points, from the ellipse's top or
+// down to its bottom where the arc passes them, and as far again as the pen reaches, so a short
+// arc costs its own rows rather than the whole ring's.
+std::pair<std::int64_t, std::int64_t> ArcRows(const ArcFrame& frame, const Sector& sector,
+                                              int penWidth) {
+  const std::int64_t reach = std::int64_t(std::max(penWidth, 1)) + 2;
+  const double far = 4.0 * (double(frame.ellipse.bottom) - frame.ellipse.top + 2);
+  const std::int64_t first = sector.Contains(frame.cx, frame.cy - far)
+                                 ? frame.ellipse.top
+                                 : ClampToLong(std::floor(std::min(frame.start.y, frame.end.y)));
+  const std::int64_t last = sector.Contains(frame.cx, frame.cy + far)
+                                ? frame.ellipse.bottom
+                                : ClampToLong(std::ceil(std::max(frame.start.y, frame.end.y)));
+  return {first - reach, last + reach};
+}
+
 Region ArcOnly(const RECT& box, POINT radial1, POINT radial2, int arcDirection,
                const StrokeShape& pen, const RECT& clip) {
-  Region ring = EllipseRing(box, pen, clip);
-  if (radial1 == radial2 || ring.IsEmpty()) return ring;
+  if (radial1 == radial2) return EllipseRing(box, pen, clip);
   const ArcFrame frame = OutlineFrame(box, radial1, radial2, arcDirection);
   const Sector sector = MakeSector(frame.cx, frame.cy, radial1, radial2, arcDirection);
-  const RECT& b = ring.Bounds();
-  PixelRoundRect whole{b.left, b.top, b.right - 1, b.bottom - 1, 0, 0};
-  return ring & EllipseSectorRegion(whole, sector, clip);
+  // Only the rows the arc reaches are walked, so a pie's slices cost their own rows.
+  const auto [firstRow, lastRow] = ArcRows(frame, sector, pen.width);
+  RECT rows = clip;
+  rows.top = vcl::ClampToInteger(std::max<std::int64_t>(clip.top, firstRow));
+  rows.bottom = vcl::ClampToInteger(std::min<std::int64_t>(clip.bottom, lastRow + 1));
+  if (rows.top >= rows.bottom) return RegionBuilder().Finish();
+  Region ring = EllipseRing(box, pen, rows);
+  if (ring.IsEmpty()) return ring;
+  const RECT outer = OuterBox(box, pen);
+  PixelRoundRect whole{outer.left, outer.top, outer.right - 2, outer.bottom - 2, 0, 0};
+  return ring & EllipseSectorRegion(whole, sector, rows);
 }
 
 }  // namespace
@@ -322,11 +347,11 @@ CosmeticLineSteps::CosmeticLineSteps(POINT from, POINT to)
       FXMajor(std::abs(FDx) >= std::abs(FDy)) {}
 
 // The offset along the shorter axis at a step: step * d / steps rounded to nearest, halves away
-// from the start.
+// from the start. Steps and offsets reach 2^32, so the product needs more than 64 bits.
 std::int64_t CosmeticLineSteps::Minor(std::int64_t step) const {
   const std::int64_t d = FXMajor ? FDy : FDx;
-  const std::int64_t twice = 2 * step * std::abs(d) + FSteps;
-  const std::int64_t magnitude = twice / (2 * FSteps);
+  const __int128 twice = __int128(2) * step * std::abs(d) + FSteps;
+  const auto magnitude = std::int64_t(twice / (__int128(2) * FSteps));
   return d < 0 ? -magnitude : magnitude;
 }
 

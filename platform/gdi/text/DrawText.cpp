@@ -8,6 +8,7 @@
 #include "platform/gdi/text/GlyphRun.h"
 #include "platform/gdi/text/TextApi.h"
 #include "platform/gdi/text/TextLayout.h"
+#include "platform/rtl/Saturate.h"
 
 namespace win {
 namespace {
@@ -35,8 +36,10 @@ GlyphRun MeasureLine(const std::u32string& chars, const LineMeasure& measure) {
 }
 
 int AlignedLeft(UINT format, int left, int right, int width) {
-  if (format & DT_CENTER) return left + (right - left - width) / 2;
-  if (format & DT_RIGHT) return right - width;
+  if (format & DT_CENTER) {
+    return vcl::ClampToInteger(left + (std::int64_t(right) - left - width) / 2);
+  }
+  if (format & DT_RIGHT) return vcl::SubtractSaturated(right, width);
   return left;
 }
 
@@ -78,33 +81,38 @@ int DrawTextCore(HDC handle, std::string_view text, RECT* rect, UINT format, DRA
   measure.charExtra = dc->state.textCharacterExtra;
   if (format & DT_EXPANDTABS) measure.tabWidth = tabLength * m.aveCharWidth;
 
-  const int left = rect->left + (params ? params->iLeftMargin : 0);
-  const int right = rect->right - (params ? params->iRightMargin : 0);
-  const TextLayout layout = gdi::text::LayoutText(text, format, right - left, measure);
-  const int textHeight = int(layout.lines.size()) * lineHeight;
+  // Sums stop at the ends of the coordinate range: a rectangle may span all of it.
+  const int left = vcl::AddSaturated(rect->left, params ? params->iLeftMargin : 0);
+  const int right = vcl::SubtractSaturated(rect->right, params ? params->iRightMargin : 0);
+  const TextLayout layout =
+      gdi::text::LayoutText(text, format, vcl::SubtractSaturated(right, left), measure);
+  const int textHeight = vcl::ClampToInteger(std::int64_t(layout.lines.size()) * lineHeight);
   if (params) params->uiLengthDrawn = UINT(text.size());
   if (shown && (format & DT_MODIFYSTRING)) *shown = gdi::text::ApplyEllipses(text, layout);
 
   if (format & DT_CALCRECT) {
-    rect->right = left + layout.width + (params ? params->iRightMargin : 0);
-    rect->bottom = rect->top + textHeight;
+    rect->right = vcl::ClampToInteger(std::int64_t(left) + layout.width +
+                                      (params ? params->iRightMargin : 0));
+    rect->bottom = vcl::AddSaturated(rect->top, textHeight);
     return textHeight;
   }
 
   int top = rect->top;
   if (format & DT_SINGLELINE) {
     if (format & DT_VCENTER) {
-      top += (rect->bottom - rect->top - lineHeight) / 2;
+      top = vcl::ClampToInteger(top + (std::int64_t(rect->bottom) - rect->top - lineHeight) / 2);
     } else if (format & DT_BOTTOM) {
-      top = rect->bottom - lineHeight;
+      top = vcl::SubtractSaturated(rect->bottom, lineHeight);
     }
   }
   const RECT deviceClip = gdi::LogicalToDevice(*dc, *rect);
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const LayoutLine& line = layout.lines[i];
-    const int lineTop = top + int(i) * lineHeight;
+    const int lineTop = vcl::ClampToInteger(top + std::int64_t(i) * lineHeight);
     // An edit control shows no partly visible line after the first.
-    if ((format & DT_EDITCONTROL) && i > 0 && lineTop + lineHeight > rect->bottom) break;
+    if ((format & DT_EDITCONTROL) && i > 0 && std::int64_t(lineTop) + lineHeight > rect->bottom) {
+      break;
+    }
     const POINT device =
         gdi::LogicalToDevice(*dc, POINT{AlignedLeft(format, left, right, line.width), lineTop});
     const gdi::text::RunPlacement at{device.x, device.y,
@@ -112,7 +120,7 @@ int DrawTextCore(HDC handle, std::string_view text, RECT* rect, UINT format, DRA
     DrawLine(*dc, font, line, measure, at, lineHeight, format);
   }
   if ((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM))) {
-    return top - rect->top + textHeight;
+    return vcl::ClampToInteger(std::int64_t(top) - rect->top + textHeight);
   }
   return textHeight;
 }

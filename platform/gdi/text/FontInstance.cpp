@@ -74,7 +74,7 @@ void FontInstance::ComputeMetrics(LONG height) {
   const VerticalUnits v = VerticalUnitsOf(face);
   FontMetrics& m = metrics;
   if (height < 0) {
-    m.pixelSize = std::clamp<int>(-height, 1, kMaxFontPixelSize);
+    m.pixelSize = int(std::clamp<std::int64_t>(-std::int64_t(height), 1, kMaxFontPixelSize));
     m.ascent = RoundScaled(v.ascent, m.pixelSize, upem);
     m.descent = RoundScaled(v.descent, m.pixelSize, upem);
   } else {

@@ -1,6 +1,7 @@
 #include "platform/vcl/controls/ControlCanvas.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/user/Painting.h"
@@ -10,10 +11,10 @@ namespace vcl {
 
 namespace {
 
-// Control canvases that hold a window DC.
-std::vector<TControlCanvas*>& CanvasesWithDC() {
-  static std::vector<TControlCanvas*> list;
-  return list;
+// Control canvases that hold a window DC; there may be one per control of a large form.
+std::unordered_set<TControlCanvas*>& CanvasesWithDC() {
+  static std::unordered_set<TControlCanvas*> canvases;
+  return canvases;
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ void TControlCanvas::CreateHandle() {
   if (!FControl) return;
   if (!FDeviceContext) {
     FDeviceContext = FControl->GetDeviceContext(FWindowHandle);
-    CanvasesWithDC().push_back(this);
+    CanvasesWithDC().insert(this);
   }
   SetHandle(FDeviceContext);
   UpdateTextFlags();
@@ -42,7 +43,7 @@ void TControlCanvas::FreeHandle() {
   win::ReleaseDC(FWindowHandle, FDeviceContext);
   FDeviceContext = nullptr;
   FWindowHandle = nullptr;
-  std::erase(CanvasesWithDC(), this);
+  CanvasesWithDC().erase(this);
 }
 
 void TControlCanvas::UpdateTextFlags() {
@@ -53,14 +54,14 @@ void TControlCanvas::UpdateTextFlags() {
 }
 
 void TControlCanvas::FreeDeviceContexts() {
-  const std::vector<TControlCanvas*> list = CanvasesWithDC();
+  const std::vector<TControlCanvas*> list(CanvasesWithDC().begin(), CanvasesWithDC().end());
   for (TControlCanvas* canvas : list) {
     if (canvas->GetLockCount() == 0) canvas->FreeHandle();
   }
 }
 
 void TControlCanvas::FreeDeviceContextsOf(win::HWND Window) {
-  const std::vector<TControlCanvas*> list = CanvasesWithDC();
+  const std::vector<TControlCanvas*> list(CanvasesWithDC().begin(), CanvasesWithDC().end());
   for (TControlCanvas* canvas : list) {
     if (canvas->FWindowHandle == Window) canvas->FreeHandle();
   }

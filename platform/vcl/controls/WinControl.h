@@ -135,6 +135,10 @@ class TWinControl : public TControl {
   friend class TControl;
 
   void Loaded() override;
+  // Alignment is off while a form file loads and runs once after, so that loading a form of many
+  // controls costs time linear in their number.
+  void FormLoadStarted() override { DisableAlign(); }
+  void FormLoadFinished() override { EnableAlign(); }
   void SetParentBackgroundFlag(bool Value) override;
   void SetZOrder(bool TopMost) override;
   void ChangeScale(Integer M, Integer D) override;

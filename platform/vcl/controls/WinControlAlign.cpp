@@ -116,7 +116,8 @@ void TWinControl::DoAlign(TAlign AAlign, TRect& Rect, TControl* AControl) {
         break;
       case alBottom:
         Rect.bottom += dh;
-        if (dh != 0) control->SetBounds(left, Rect.bottom, control->GetWidth(), control->GetHeight());
+        if (dh != 0)
+          control->SetBounds(left, Rect.bottom, control->GetWidth(), control->GetHeight());
         break;
       case alLeft:
         Rect.left -= dw;

@@ -48,12 +48,24 @@ void TWinControl::Insert(TControl* AControl) {
   AControl->FParent = this;
 }
 
+namespace {
+
+// Controls mostly leave newest first (a parent freeing its children), so the search runs from
+// the end.
+template <class T>
+void EraseLast(std::vector<T*>& list, T* item) {
+  const auto it = std::find(list.rbegin(), list.rend(), item);
+  if (it != list.rend()) list.erase(std::next(it).base());
+}
+
+}  // namespace
+
 void TWinControl::Remove(TControl* AControl) {
   if (auto* windowed = dynamic_cast<TWinControl*>(AControl)) {
-    std::erase(FTabList, windowed);
-    std::erase(FWinControls, windowed);
+    EraseLast(FTabList, windowed);
+    EraseLast(FWinControls, windowed);
   } else {
-    std::erase(FControls, AControl);
+    EraseLast(FControls, AControl);
   }
   AControl->FParent = nullptr;
 }

@@ -254,8 +254,9 @@ TRect TWinControl::GetClientRect() const {
     win::GetClientRect(FHandle, &r);
     return r;
   }
-  const Integer border = 2 * FBorderWidth;
-  return Rect(0, 0, std::max(0, FWidth - border), std::max(0, FHeight - border));
+  const Integer border = MultiplySaturated(2, FBorderWidth);
+  return Rect(0, 0, std::max(0, SubtractSaturated(FWidth, border)),
+              std::max(0, SubtractSaturated(FHeight, border)));
 }
 
 TPoint TWinControl::GetClientOrigin() const {
@@ -264,16 +265,17 @@ TPoint TWinControl::GetClientOrigin() const {
     win::ClientToScreen(FHandle, &p);
     return p;
   }
-  if (!FParent) return TPoint{FLeft + FBorderWidth, FTop + FBorderWidth};
+  if (!FParent) return TPoint{AddSaturated(FLeft, FBorderWidth), AddSaturated(FTop, FBorderWidth)};
   const TPoint origin = FParent->GetClientOrigin();
-  return TPoint{origin.x + FLeft + FBorderWidth, origin.y + FTop + FBorderWidth};
+  return TPoint{ClampToInteger(std::int64_t(origin.x) + FLeft + FBorderWidth),
+                ClampToInteger(std::int64_t(origin.y) + FTop + FBorderWidth)};
 }
 
 // BorderWidth is a frame of the window, outside the client area.
 void TWinControl::WMNCCalcSize(TMessage& Message) {
   DefaultHandler(Message);
   if (auto* client = reinterpret_cast<win::RECT*>(Message.LParam); client && FBorderWidth > 0)
-    win::InflateRect(client, -FBorderWidth, -FBorderWidth);
+    win::InflateRect(client, NegateSaturated(FBorderWidth), NegateSaturated(FBorderWidth));
 }
 
 void TWinControl::WMWindowPosChanged(TMessage& Message) {

@@ -10,6 +10,7 @@
 #include "platform/gdi/ObjectApi.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Window.h"
+#include "platform/vcl/controls/PaintBuffer.h"
 #include "platform/vcl/controls/WinControl.h"
 
 namespace vcl {
@@ -20,34 +21,12 @@ namespace {
 void MoveWindowOrg(win::HDC dc, Integer dx, Integer dy) {
   win::POINT org;
   win::GetWindowOrgEx(dc, &org);
-  win::SetWindowOrgEx(dc, org.x - dx, org.y - dy, nullptr);
+  win::SetWindowOrgEx(dc, SubtractSaturated(org.x, dx), SubtractSaturated(org.y, dy), nullptr);
 }
 
 bool IsPaintedChild(const TControl* c) {
   return c->GetVisible() || (c->IsDesigning() && !c->GetControlStyle().Contains(csNoDesignVisible));
 }
-
-// A memory DC with a bitmap of the given size in the format of Target selected, for the scope.
-class TMemoryPaintBuffer {
- public:
-  TMemoryPaintBuffer(win::HDC Target, Integer Width, Integer Height)
-      : FDC(win::CreateCompatibleDC(Target)),
-        FBitmap(win::CreateCompatibleBitmap(Target, Width, Height)),
-        FOld(win::SelectObject(FDC, FBitmap)) {}
-  ~TMemoryPaintBuffer() {
-    win::SelectObject(FDC, FOld);
-    win::DeleteObject(FBitmap);
-    win::DeleteDC(FDC);
-  }
-  TMemoryPaintBuffer(const TMemoryPaintBuffer&) = delete;
-  TMemoryPaintBuffer& operator=(const TMemoryPaintBuffer&) = delete;
-  win::HDC DC() const { return FDC; }
-
- private:
-  win::HDC FDC;
-  win::HBITMAP FBitmap;
-  win::HGDIOBJ FOld;
-};
 
 // BeginPaint/EndPaint for the scope, or the DC a WM_PAINT brought.
 class TPaintDC {
@@ -71,7 +50,7 @@ class TPaintDC {
 }  // namespace
 
 // With DoubleBuffered and no DC given, the control erases and paints into a memory bitmap of
-// its client size, which is then copied to the window in one piece.
+// the part of its client area being painted, which is then copied to the window in one piece.
 void TWinControl::WMPaint(TMessage& Message) {
   if (!FDoubleBuffered || Message.WParam != 0) {
     if (!FControlState.Contains(csCustomPaint) && GetControlCount() == 0) {
@@ -81,15 +60,15 @@ void TWinControl::WMPaint(TMessage& Message) {
     }
     return;
   }
-  const TRect client = GetClientRect();
   TPaintDC paint(FHandle, nullptr);
-  TMemoryPaintBuffer buffer(paint.DC(), client.right, client.bottom);
-  const auto memDC = buffer.DC();
-  Perform(win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(memDC),
-          reinterpret_cast<win::LPARAM>(memDC));
-  TMessage inner{win::WM_PAINT, reinterpret_cast<win::WPARAM>(memDC), 0, 0};
+  const TPaintBuffer buffer(paint.DC(), GetClientRect());
+  if (buffer.Hidden()) return;
+  const win::HDC target = buffer.Valid() ? buffer.DC() : paint.DC();
+  Perform(win::WM_ERASEBKGND, reinterpret_cast<win::WPARAM>(target),
+          reinterpret_cast<win::LPARAM>(target));
+  TMessage inner{win::WM_PAINT, reinterpret_cast<win::WPARAM>(target), 0, 0};
   WMPaint(inner);
-  win::BitBlt(paint.DC(), 0, 0, client.right, client.bottom, memDC, 0, 0, win::SRCCOPY);
+  buffer.CopyToTarget();
 }
 
 void TWinControl::ExcludeOpaqueChildren(win::HDC DC) {

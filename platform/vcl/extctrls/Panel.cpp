@@ -79,9 +79,10 @@ void TCustomPanel::SetBorderStyle(TBorderStyle Value) {
 }
 
 Integer TCustomPanel::FrameThickness() const {
-  Integer thickness = FBorderWidth;
-  if (FBevelOuter != bvNone) thickness += FBevelWidth;
-  if (FBevelInner != bvNone) thickness += FBevelWidth;
+  Integer thickness = std::max(FBorderWidth, 0);
+  const Integer bevel = std::max(FBevelWidth, 0);
+  if (FBevelOuter != bvNone) thickness = AddSaturated(thickness, bevel);
+  if (FBevelInner != bvNone) thickness = AddSaturated(thickness, bevel);
   return thickness;
 }
 
@@ -121,8 +122,8 @@ void TCustomPanel::Paint() {
   canvas->GetBrush()->SetStyle(bsClear);
   canvas->SetFont(GetFont());
   const Integer fontHeight = canvas->TextHeight("W");
-  rect.top = (rect.bottom + rect.top - fontHeight) / 2;
-  rect.bottom = rect.top + fontHeight;
+  rect.top = ClampToInteger((std::int64_t(rect.bottom) + rect.top - fontHeight) / 2);
+  rect.bottom = AddSaturated(rect.top, fontHeight);
   const win::UINT flags =
       DrawTextBiDiModeFlags(win::DT_EXPANDTABS | win::DT_VCENTER | kAlignments[FAlignment]);
   const String caption = GetCaption();
@@ -144,11 +145,13 @@ void TCustomPanel::WMWindowPosChanged(TMessage& Message) {
   if (thickness == 0) return;
   const win::HWND window = GetHandle();
   if (GetWidth() != oldWidth) {
-    const TRect strip = Rect(GetWidth() - thickness - 1, 0, GetWidth(), GetHeight());
+    const TRect strip =
+        Rect(SubtractSaturated(GetWidth(), AddSaturated(thickness, 1)), 0, GetWidth(), GetHeight());
     win::InvalidateRect(window, &strip, true);
   }
   if (GetHeight() != oldHeight) {
-    const TRect strip = Rect(0, GetHeight() - thickness - 1, GetWidth(), GetHeight());
+    const TRect strip =
+        Rect(0, SubtractSaturated(GetHeight(), AddSaturated(thickness, 1)), GetWidth(), GetHeight());
     win::InvalidateRect(window, &strip, true);
   }
 }

@@ -55,6 +55,15 @@ void TCustomForm::ReadForm(std::string_view Text, const String& FileName) {
   ReadComponentFromText(Text, FileName, this, GetOwner());
 }
 
+void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  inherited::GetChildren(Proc, Root);
+  if (Root != this) return;
+  for (Integer i = 0; i < GetComponentCount(); ++i) {
+    TComponent* component = GetComponent(i);
+    if (!component->HasParent()) Proc(component);
+  }
+}
+
 void TCustomForm::Loaded() {
   TWinControl::Loaded();
   if (FActiveControl && !FActiveControl->CanFocus()) FActiveControl = nullptr;
@@ -141,7 +150,7 @@ void TCustomForm::SetClientSize(Integer ClientWidth, Integer ClientHeight) {
     win::AdjustWindowRectEx(&frame, win::DWORD(win::GetWindowLongA(GetHandle(), win::GWL_STYLE)),
                             win::FALSE,
                             win::DWORD(win::GetWindowLongA(GetHandle(), win::GWL_EXSTYLE)));
-    SetBounds(FLeft, FTop, frame.right - frame.left, frame.bottom - frame.top);
+    SetBounds(FLeft, FTop, RectWidth(frame), RectHeight(frame));
     return;
   }
   FPendingClientSize = TSize{ClientWidth, ClientHeight};
@@ -424,15 +433,6 @@ void TCustomForm::CMDialogKey(TMessage& Message) {
     }
   }
   TWinControl::CMDialogKey(Message);
-}
-
-void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
-  TWinControl::GetChildren(Proc, Root);
-  if (Root != this) return;
-  for (Integer i = 0; i < GetComponentCount(); ++i) {
-    TComponent* owned = GetComponent(i);
-    if (!owned->HasParent()) Proc(owned);
-  }
 }
 
 // ---- Painting and the message table

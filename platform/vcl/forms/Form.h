@@ -129,6 +129,7 @@ class TCustomForm : public TWinControl {
   bool GetOldCreateOrder() const { return FOldCreateOrder; }
   void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
 
+
   IDesignerHook* GetDesigner() const { return FDesigner; }
   void SetDesigner(IDesignerHook* Value) { FDesigner = Value; }
 

@@ -7,6 +7,7 @@
 #include "platform/gdi/DcApi.h"
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/ObjectApi.h"
+#include "platform/gdi/Pen.h"
 #include "platform/user/Rect.h"
 
 namespace vcl {
@@ -36,8 +37,13 @@ constexpr win::COLORREF kBox = 0x00FFFFFF;
 constexpr win::COLORREF kMark = 0x0021A121;
 constexpr win::COLORREF kHeaderFace = 0x00E9EAEB;
 constexpr win::COLORREF kHeaderLine = 0x00BEC6C7;
-constexpr win::COLORREF kExplorerBlue = 0x00D6A06F;
 constexpr win::COLORREF kExplorerLight = 0x00F7DFD6;
+constexpr win::COLORREF kExplorerHead = 0x00F7D3C6;
+constexpr win::COLORREF kExplorerSkyTop = 0x00E7A27B;
+constexpr win::COLORREF kExplorerSkyBottom = 0x00D67563;
+constexpr win::COLORREF kExplorerRim = 0x00DEB9A5;
+constexpr win::COLORREF kExplorerInk = 0x00C65D21;
+constexpr win::COLORREF kExplorerInkHot = 0x00FF8E42;
 
 void Fill(win::HDC dc, const win::RECT& r, win::COLORREF colour) {
   const win::HBRUSH brush = win::CreateSolidBrush(colour);
@@ -51,12 +57,52 @@ void Frame(win::HDC dc, const win::RECT& r, win::COLORREF colour) {
   win::DeleteObject(brush);
 }
 
-// A chevron of three rows pointing up (or down) centred at (cx, cy).
-void Chevron(win::HDC dc, Integer cx, Integer cy, bool up, win::COLORREF colour) {
-  for (Integer row = 0; row < 3; ++row) {
-    const Integer y = up ? cy - 1 + row : cy + 1 - row;
-    Fill(dc, win::RECT{cx - 3 + row, y, cx + 4 - row, y + 1}, colour);
+// A chevron four rows high with strokes two pixels wide, its apex at (cx, top) pointing up, or
+// at (cx, top + 3) pointing down.
+void Chevron(win::HDC dc, Integer cx, Integer top, bool up, win::COLORREF colour) {
+  for (Integer i = 0; i < 4; ++i) {
+    const Integer y = up ? top + i : top + 3 - i;
+    Fill(dc, win::RECT{cx - i - 1, y, cx - i + 1, y + 1}, colour);
+    Fill(dc, win::RECT{cx + i, y, cx + i + 2, y + 1}, colour);
   }
+}
+
+// A gradient from `from` to `to` across the rectangle, by rows or by columns.
+void Gradient(win::HDC dc, const win::RECT& r, win::COLORREF from, win::COLORREF to,
+              bool vertical) {
+  const Integer steps = vertical ? r.bottom - r.top : r.right - r.left;
+  for (Integer i = 0; i < steps; ++i) {
+    const auto mix = [&](int shift) {
+      const Integer a = Integer((from >> shift) & 0xFF), b = Integer((to >> shift) & 0xFF);
+      return win::COLORREF(a + (b - a) * i / std::max<Integer>(steps - 1, 1)) << shift;
+    };
+    const win::COLORREF colour = mix(0) | mix(8) | mix(16);
+    Fill(dc,
+         vertical ? win::RECT{r.left, r.top + i, r.right, r.top + i + 1}
+                  : win::RECT{r.left + i, r.top, r.left + i + 1, r.bottom},
+         colour);
+  }
+}
+
+// A round button with a double chevron: up to collapse, down to expand.
+void DrawGroupButton(win::HDC dc, Integer state, bool collapse, const win::RECT& r) {
+  const Integer size = std::min(r.right - r.left, r.bottom - r.top) - 1;
+  const Integer left = r.left + (r.right - r.left - size) / 2;
+  const Integer top = r.top + (r.bottom - r.top - size) / 2;
+  const win::HBRUSH face = win::CreateSolidBrush(state == 3 ? kExplorerLight : kBox);
+  const win::HPEN rim = win::CreatePen(win::PS_SOLID, 1, state == 2 ? kOutlineHot : kExplorerRim);
+  const win::HGDIOBJ oldBrush = win::SelectObject(dc, face);
+  const win::HGDIOBJ oldPen = win::SelectObject(dc, rim);
+  win::Ellipse(dc, left, top, left + size + 1, top + size + 1);
+  win::SelectObject(dc, oldPen);
+  win::SelectObject(dc, oldBrush);
+  win::DeleteObject(rim);
+  win::DeleteObject(face);
+  const Integer cx = left + size / 2;
+  const Integer cy = top + size / 2;
+  const win::COLORREF ink = state == 2 ? kExplorerInkHot : kExplorerInk;
+  Chevron(dc, cx, cy - 4, collapse, ink);
+  Chevron(dc, cx, cy, collapse, ink);
 }
 
 void DrawCheckBox(win::HDC dc, Integer state, const win::RECT& r) {
@@ -115,24 +161,19 @@ void DrawTab(win::HDC dc, Integer part, Integer state, const win::RECT& r) {
 void DrawExplorerBar(win::HDC dc, Integer part, Integer state, const win::RECT& r) {
   switch (part) {
     case EBP_HEADERBACKGROUND:
+      Gradient(dc, r, kExplorerSkyTop, kExplorerSkyBottom, true);
+      break;
     case EBP_NORMALGROUPHEAD:
-      Fill(dc, r, kExplorerLight);
+      Gradient(dc, r, kBox, kExplorerHead, false);
       break;
     case EBP_NORMALGROUPBACKGROUND:
       Fill(dc, r, kExplorerLight);
       Frame(dc, r, kBox);
       break;
     case EBP_NORMALGROUPCOLLAPSE:
-    case EBP_NORMALGROUPEXPAND: {
-      Fill(dc, r, state == 3 ? kFacePressed : kBox);
-      Frame(dc, r, state == 2 ? kOutlineHot : kExplorerBlue);
-      const Integer cx = (r.left + r.right) / 2;
-      const Integer cy = (r.top + r.bottom) / 2;
-      const bool up = part == EBP_NORMALGROUPCOLLAPSE;
-      Chevron(dc, cx, cy - 2, up, kOutline);
-      Chevron(dc, cx, cy + 2, up, kOutline);
+    case EBP_NORMALGROUPEXPAND:
+      DrawGroupButton(dc, state, part == EBP_NORMALGROUPCOLLAPSE, r);
       break;
-    }
     default:
       break;
   }

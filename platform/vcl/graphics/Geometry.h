@@ -3,6 +3,7 @@
 // any system function that takes a RECT.
 
 #include "platform/gdi/WinTypes.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/rtl/Types.h"
 
 namespace vcl {
@@ -15,10 +16,11 @@ inline TPoint Point(Integer X, Integer Y) { return TPoint{X, Y}; }
 inline TRect Rect(Integer Left, Integer Top, Integer Right, Integer Bottom) {
   return TRect{Left, Top, Right, Bottom};
 }
+// Sums and differences stop at the ends of the Integer range rather than wrap.
 inline TRect Bounds(Integer Left, Integer Top, Integer Width, Integer Height) {
-  return TRect{Left, Top, Left + Width, Top + Height};
+  return TRect{Left, Top, AddSaturated(Left, Width), AddSaturated(Top, Height)};
 }
-inline Integer RectWidth(const TRect& R) { return R.right - R.left; }
-inline Integer RectHeight(const TRect& R) { return R.bottom - R.top; }
+inline Integer RectWidth(const TRect& R) { return SubtractSaturated(R.right, R.left); }
+inline Integer RectHeight(const TRect& R) { return SubtractSaturated(R.bottom, R.top); }
 
 }  // namespace vcl

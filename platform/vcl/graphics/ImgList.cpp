@@ -132,28 +132,31 @@ void TCustomImageList::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TCustomImageList*>(Source);
   if (!source) {
     TComponent::Assign(Source);
-    return;
+  } else if (source != this) {
+    source->AssignTo(this);
   }
-  if (source == this) return;
-  FWidth = source->FWidth;
-  FHeight = source->FHeight;
-  FImages = source->FImages;
-  FMasked = source->FMasked;
-  FImageType = source->FImageType;
-  FDrawingStyle = source->FDrawingStyle;
-  FShareImages = source->FShareImages;
-  FBkColor = source->FBkColor;
-  FBlendColor = source->FBlendColor;
-  FAllocBy = source->FAllocBy;
-  Change();
 }
 
 void TCustomImageList::AssignTo(TPersistent* Dest) {
   if (auto* list = dynamic_cast<TCustomImageList*>(Dest)) {
-    list->Assign(this);
+    list->CopyFrom(*this);
   } else {
     TComponent::AssignTo(Dest);
   }
+}
+
+void TCustomImageList::CopyFrom(const TCustomImageList& Source) {
+  FWidth = Source.FWidth;
+  FHeight = Source.FHeight;
+  FImages = Source.FImages;
+  FMasked = Source.FMasked;
+  FImageType = Source.FImageType;
+  FDrawingStyle = Source.FDrawingStyle;
+  FShareImages = Source.FShareImages;
+  FBkColor = Source.FBkColor;
+  FBlendColor = Source.FBlendColor;
+  FAllocBy = Source.FAllocBy;
+  Change();
 }
 
 std::vector<TCustomImageList::TImage> TCustomImageList::CutImages(TBitmap* Image, TBitmap* Mask,
@@ -383,7 +386,7 @@ void TCustomImageList::SetImageSize(Integer AWidth, Integer AHeight) {
   FWidth = AWidth;
   FHeight = AHeight;
   FImages.clear();
-  Change();
+  ImageSizeChanged();
 }
 
 void TCustomImageList::SetWidth(Integer Value) { SetImageSize(Value, FHeight); }

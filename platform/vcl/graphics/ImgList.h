@@ -68,7 +68,8 @@ class TCustomImageList : public TComponent {
   TCustomImageList(Integer AWidth, Integer AHeight);
   ~TCustomImageList() override;
 
-  // Size, images and drawing properties of another image list.
+  // From another image list as the source's class copies itself (its AssignTo): the size,
+  // images and drawing properties, and whatever a descendant adds.
   void Assign(TPersistent* Source) override;
 
   Integer GetCount() const { return Integer(FImages.size()); }
@@ -139,7 +140,10 @@ class TCustomImageList : public TComponent {
   // The binary "Bitmap" property: the images and their masks.
   virtual void ReadData(TStream& Stream);
   virtual void WriteData(TStream& Stream);
+  // Into another image list: the size, images and drawing properties.
   void AssignTo(TPersistent* Dest) override;
+  // After a change of the image size has removed every image: Change.
+  virtual void ImageSizeChanged() { Change(); }
 
   TNotifyEvent FOnChange;
 
@@ -149,6 +153,7 @@ class TCustomImageList : public TComponent {
     std::vector<bool> Transparent;
   };
 
+  void CopyFrom(const TCustomImageList& Source);
   std::vector<TImage> CutImages(TBitmap* Image, TBitmap* Mask, const TColor* MaskColor) const;
   // Adds the images at the end; answers the index of the first, or -1 when there are none.
   Integer AppendImages(std::vector<TImage> Images);

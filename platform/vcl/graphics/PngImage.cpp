@@ -95,8 +95,9 @@ TPNGObject* TPNGObject::CreateBlank(Byte ColorType, Byte BitDepth, Integer Width
   return png;
 }
 
-void TPNGObject::ReplaceImage(codecs::Image Image) {
+void TPNGObject::ReplaceImage(codecs::Image Image, std::vector<Byte> File) {
   FImage = std::move(Image);
+  FFile = std::move(File);
   Changed(this);
 }
 
@@ -104,7 +105,7 @@ void TPNGObject::Assign(TPersistent* Source) {
   if (!Source) {
     ReplaceImage(codecs::Image());
   } else if (auto* png = dynamic_cast<TPNGObject*>(Source)) {
-    if (png != this) ReplaceImage(png->FImage);
+    if (png != this) ReplaceImage(png->FImage, png->FFile);
   } else if (auto* bitmap = dynamic_cast<TBitmap*>(Source)) {
     codecs::Image image;
     if (!bitmap->GetEmpty()) {
@@ -178,16 +179,20 @@ void TPNGObject::CreateAlpha() {
   const Byte type = FImage.Header().ColorType;
   if (FImage.Empty() || (type != COLOR_GRAYSCALE && type != COLOR_RGB)) return;
   FImage.CreateAlpha();
+  FFile.clear();
   Changed(this);
 }
 
 Byte* TPNGObject::AlphaScanline(Integer Row) {
   if (Row < 0 || Row >= FImage.Height()) return nullptr;
-  return FImage.AlphaRow(Row);
+  Byte* alpha = FImage.AlphaRow(Row);
+  if (alpha) FFile.clear();
+  return alpha;
 }
 
 void* TPNGObject::Scanline(Integer Row) {
   if (Row < 0 || Row >= FImage.Height()) return nullptr;
+  FFile.clear();
   if (FImage.IsPalette()) return FImage.IndexRow(Row);
   return FImage.PixelRow(Row);
 }
@@ -225,6 +230,7 @@ void TPNGObject::SetPixel(Integer X, Integer Y, TColor Value) {
     bgr[1] = g;
     bgr[2] = r;
   }
+  FFile.clear();
   Changed(this);
 }
 
@@ -257,11 +263,16 @@ void TPNGObject::LoadFromStream(TStream& Stream) {
     throw EPNGError(error.Message());
   }
   Stream.SetPosition(start + Int64(used));
-  ReplaceImage(std::move(image));
+  ReplaceImage(std::move(image),
+               std::vector<Byte>(bytes.begin(), bytes.begin() + std::ptrdiff_t(used)));
 }
 
 void TPNGObject::SaveToStream(TStream& Stream) {
   if (FImage.Empty()) throw EPNGError(SEmptyPng);
+  if (!FFile.empty()) {
+    Stream.WriteBuffer(FFile.data(), Int64(FFile.size()));
+    return;
+  }
   std::vector<std::uint8_t> file;
   try {
     file = codecs::EncodePng(FImage);

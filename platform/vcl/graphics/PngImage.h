@@ -4,9 +4,14 @@
 //   d' = round(s * a / 255) + round(d * (255 - a) / 255)
 // so alpha 255 gives the source exactly and alpha 0 leaves the destination; a rectangle of
 // another size scales by nearest pixel. Loading and saving read and write standard PNG files;
-// saving is deterministic, so the same image always gives the same bytes.
+// saving is deterministic, so the same image always gives the same bytes. An image read from a
+// stream keeps the file it was read from, and saves those very bytes (ancillary chunks and
+// 16-bit samples included), until a call changes it: Assign of another image (which brings that
+// image's file along), Resize, CreateAlpha, SetPixel, or a writable pointer handed out
+// (AlphaScanline, Scanline, the non-const GetImage).
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/classes/Resources.h"
 #include "platform/gdi/codecs/Image.h"
@@ -101,16 +106,23 @@ class TPNGObject : public TGraphic {
 
   const win::codecs::Image& GetImage() const { return FImage; }
   // The decoded picture itself, for palette and key edits the properties do not cover.
-  win::codecs::Image& GetImage() { return FImage; }
+  win::codecs::Image& GetImage() {
+    FFile.clear();
+    return FImage;
+  }
+  // The PNG file the image was read from and saves again; empty once it changed.
+  const std::vector<Byte>& GetFileBytes() const { return FFile; }
 
  protected:
   // Into a bitmap: 24-bit, or 32-bit with straight alpha when the image has transparency.
   void AssignTo(TPersistent* Dest) override;
 
  private:
-  void ReplaceImage(win::codecs::Image Image);
+  // Takes the image (and, for an image read from a file, that file's bytes).
+  void ReplaceImage(win::codecs::Image Image, std::vector<Byte> File = {});
 
   win::codecs::Image FImage;
+  std::vector<Byte> FFile;
   TChunkIHDR FHeader{*this};
 };
 

@@ -138,63 +138,71 @@ TButtonLayoutResult TButtonGlyph::CalcLayout(TCanvas* Canvas, const TRect& Clien
     text = TPoint{RectWidth(result.TextBounds), RectHeight(result.TextBounds)};
   }
   const bool horizontal = Layout == blGlyphLeft || Layout == blGlyphRight;
-  TPoint& glyphPos = result.GlyphPos;
-  TPoint textPos{0, 0};
+  // Worked out in 64 bits: margins, spacing and sizes may be anywhere in the Integer range; the
+  // places are clamped to it at the end.
+  using Wide = std::int64_t;
+  Wide glyphX = 0, glyphY = 0, textX = 0, textY = 0;
   // Across the layout both are centred.
   if (horizontal) {
-    glyphPos.y = (client.y - glyph.y + 1) / 2;
-    textPos.y = (client.y - text.y + 1) / 2;
+    glyphY = (Wide(client.y) - glyph.y + 1) / 2;
+    textY = (Wide(client.y) - text.y + 1) / 2;
   } else {
-    glyphPos.x = (client.x - glyph.x + 1) / 2;
-    textPos.x = (client.x - text.x + 1) / 2;
+    glyphX = (Wide(client.x) - glyph.x + 1) / 2;
+    textX = (Wide(client.x) - text.x + 1) / 2;
   }
-  if (text.x == 0 || glyph.x == 0) Spacing = 0;
-  const Integer clientAlong = horizontal ? client.x : client.y;
-  const Integer glyphAlong = horizontal ? glyph.x : glyph.y;
-  const Integer textAlong = horizontal ? text.x : text.y;
-  if (Margin == -1) {
-    if (Spacing == -1) {
-      Margin = (clientAlong - (glyphAlong + textAlong)) / 3;
-      Spacing = Margin;
+  Wide spacing = Spacing;
+  Wide margin = Margin;
+  if (text.x == 0 || glyph.x == 0) spacing = 0;
+  const Wide clientAlong = horizontal ? client.x : client.y;
+  const Wide glyphAlong = horizontal ? glyph.x : glyph.y;
+  const Wide textAlong = horizontal ? text.x : text.y;
+  if (margin == -1) {
+    if (spacing == -1) {
+      margin = (clientAlong - (glyphAlong + textAlong)) / 3;
+      spacing = margin;
     } else {
-      Margin = (clientAlong - (glyphAlong + Spacing + textAlong) + 1) / 2;
+      margin = (clientAlong - (glyphAlong + spacing + textAlong) + 1) / 2;
     }
-  } else if (Spacing == -1) {
-    Spacing = (clientAlong - (Margin + glyphAlong) - textAlong) / 2;
+  } else if (spacing == -1) {
+    spacing = (clientAlong - (margin + glyphAlong) - textAlong) / 2;
   }
   switch (Layout) {
     case blGlyphLeft:
-      glyphPos.x = Margin;
-      textPos.x = glyphPos.x + glyph.x + Spacing;
+      glyphX = margin;
+      textX = glyphX + glyph.x + spacing;
       break;
     case blGlyphRight:
-      glyphPos.x = client.x - Margin - glyph.x;
-      textPos.x = glyphPos.x - Spacing - text.x;
+      glyphX = client.x - margin - glyph.x;
+      textX = glyphX - spacing - text.x;
       break;
     case blGlyphTop:
-      glyphPos.y = Margin;
-      textPos.y = glyphPos.y + glyph.y + Spacing;
+      glyphY = margin;
+      textY = glyphY + glyph.y + spacing;
       break;
     case blGlyphBottom:
-      glyphPos.y = client.y - Margin - glyph.y;
-      textPos.y = glyphPos.y - Spacing - text.y;
+      glyphY = client.y - margin - glyph.y;
+      textY = glyphY - spacing - text.y;
       break;
   }
-  glyphPos.x += Client.left + Offset.x;
-  glyphPos.y += Client.top + Offset.y;
-  win::OffsetRect(&result.TextBounds, textPos.x + Client.left + Offset.x,
-                  textPos.y + Client.top + Offset.y);
+  const Wide dx = Wide(Client.left) + Offset.x, dy = Wide(Client.top) + Offset.y;
+  result.GlyphPos = TPoint{ClampToInteger(glyphX + dx), ClampToInteger(glyphY + dy)};
+  win::OffsetRect(&result.TextBounds, ClampToInteger(textX + dx), ClampToInteger(textY + dy));
   return result;
 }
 
 void TButtonGlyph::DrawGlyph(TCanvas* Canvas, TPoint Pos, TButtonState State, bool Transparent) {
   const TSize size = GetFrameSize();
   if (size.cx == 0 || size.cy == 0) return;
+  // A glyph placed outside what the canvas shows (margins can push it anywhere) is not drawn.
+  const TRect target = Bounds(Pos.x, Pos.y, size.cx, size.cy);
+  const TRect clip = Canvas->GetClipRect();
+  TRect shown;
+  if (!win::IntersectRect(&shown, &target, &clip)) return;
   const TStateImage& image = StateImage(State);
   if (!Transparent && State != bsExclusive) {
     Canvas->GetBrush()->SetColor(clBtnFace);
     Canvas->GetBrush()->SetStyle(bsSolid);
-    Canvas->FillRect(Bounds(Pos.x, Pos.y, size.cx, size.cy));
+    Canvas->FillRect(target);
   }
   win::TransparentBlt(Canvas->GetHandle(), Pos.x, Pos.y, size.cx, size.cy,
                       image.Image->GetCanvas()->GetHandle(), 0, 0, size.cx, size.cy,

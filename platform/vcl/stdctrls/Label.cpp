@@ -3,6 +3,7 @@
 #include "platform/gdi/text/TextApi.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Rect.h"
+#include "platform/vcl/graphics/MeasuringDC.h"
 #include "platform/vcl/stdctrls/Accelerator.h"
 #include "platform/vcl/stdctrls/ControlPublishing.h"
 
@@ -26,25 +27,6 @@ constexpr win::UINT kEllipses[] = {0, win::DT_PATH_ELLIPSIS, win::DT_END_ELLIPSI
                                    win::DT_WORD_ELLIPSIS};
 
 win::UINT WordWrapFlag(bool WordWrap) { return WordWrap ? win::UINT(win::DT_WORDBREAK) : 0u; }
-
-// A screen DC lent to a canvas that has none, for measuring.
-class TBorrowedScreenDC {
- public:
-  explicit TBorrowedScreenDC(TCanvas* Canvas) : FCanvas(Canvas) {
-    FDC = win::GetDC(nullptr);
-    FCanvas->SetHandle(FDC);
-  }
-  ~TBorrowedScreenDC() {
-    FCanvas->SetHandle(nullptr);
-    win::ReleaseDC(nullptr, FDC);
-  }
-  TBorrowedScreenDC(const TBorrowedScreenDC&) = delete;
-  TBorrowedScreenDC& operator=(const TBorrowedScreenDC&) = delete;
-
- private:
-  TCanvas* FCanvas;
-  win::HDC FDC = nullptr;
-};
 
 }  // namespace
 
@@ -155,7 +137,7 @@ void TCustomLabel::AdjustBounds() {
     return;
   TRect rect = GetClientRect();
   {
-    TBorrowedScreenDC dc(GetCanvas());
+    TMeasuringDC dc(GetCanvas());
     DoDrawText(rect, win::DT_EXPANDTABS | win::DT_CALCRECT | WordWrapFlag(FWordWrap));
   }
   Integer x = GetLeft();

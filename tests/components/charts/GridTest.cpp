@@ -179,6 +179,71 @@ INSTANTIATE_TEST_SUITE_P(Deltas, GridScrolling,
                          ::testing::Values(ScrollCase{1, 7}, ScrollCase{2, 7}, ScrollCase{5, 7},
                                            ScrollCase{15, 3}, ScrollCase{20, 7}));
 
+// Whatever the grid's distances and thickness, a scrolled grid is the freshly drawn one moved
+// left: the vertical lines that scroll in at the right edge continue the pattern, and every
+// horizontal line stays whole, the last one too when the plot is no multiple of the distance.
+struct GridPatternCase {
+  Integer Height, GridWidth, GridHeight, Thickness, MoveDelta, Steps;
+};
+
+class GridPatterns : public GridTest, public ::testing::WithParamInterface<GridPatternCase> {};
+
+TEST_P(GridPatterns, AScrolledGridIsTheFreshOneMovedLeft) {
+  const GridPatternCase& c = GetParam();
+  const auto make = [&] {
+    auto* grid = Place<TZuGrid>(200, c.Height);
+    grid->GetScale()->SetShowScale(false);
+    grid->SetGridWidth(c.GridWidth);
+    grid->SetGridHeight(c.GridHeight);
+    grid->SetGridThickness(c.Thickness);
+    grid->SetMoveDelta(vcl::Word(c.MoveDelta));
+    return grid;
+  };
+  TZuGrid* fresh = make();
+  TZuGrid* scrolled = make();
+  Steps(scrolled, c.Steps);
+  const Integer shift = c.Steps * c.MoveDelta;
+  vcl::TBitmap* picture = scrolled->GetBitmap();
+  // Columns from the thickness on (the left edge does not scroll), rows inside the frame.
+  for (Integer y = 1; y < c.Height - 1; ++y) {
+    for (Integer x = c.Thickness; x < picture->GetWidth(); ++x) {
+      const Integer same = (x + shift) % c.GridWidth + 2 * c.GridWidth;
+      ASSERT_EQ(PixelOf(picture, x, y), PixelOf(fresh->GetBitmap(), same, y))
+          << "at " << x << ", " << y << " after " << c.Steps << " steps";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, GridPatterns,
+    ::testing::Values(GridPatternCase{100, 15, 15, 1, 1, 7}, GridPatternCase{100, 15, 15, 1, 15, 3},
+                      GridPatternCase{100, 12, 15, 1, 1, 30}, GridPatternCase{100, 7, 13, 1, 3, 11},
+                      GridPatternCase{97, 20, 14, 1, 2, 25}, GridPatternCase{100, 15, 15, 3, 1, 9},
+                      GridPatternCase{90, 10, 16, 2, 4, 13}));
+
+// A step shows on the screen: it invalidates the graph's window, and the next paint shows the
+// new piece there.
+TEST_F(GridTest, AStepInvalidatesTheWindow) {
+  TZuGrid* grid = GraphOf(0);
+  Pump();
+  win::RECT update;
+  ASSERT_FALSE(win::GetUpdateRect(grid->GetHandle(), &update, win::FALSE));
+  grid->RepaintGrid();
+  EXPECT_TRUE(win::GetUpdateRect(grid->GetHandle(), &update, win::FALSE));
+  Pump();
+  const win::HDC dc = win::GetDC(grid->GetHandle());
+  Integer drawn = 0;
+  for (Integer x = 196; x < 200; ++x) {
+    for (Integer y = 6; y < 95; ++y) {
+      const TColor shown = TColor(win::GetPixel(dc, x, y));
+      EXPECT_EQ(shown, PixelOf(grid->GetBitmap(), x, y)) << x << ", " << y;
+      drawn += shown != vcl::clBlack && shown != vcl::clGreen;
+    }
+  }
+  EXPECT_GT(drawn, 40) << "the first piece, from the top edge down to the value";
+  win::ReleaseDC(grid->GetHandle(), dc);
+}
+
 TEST_F(GridTest, ThePlotScrollsByMoveDeltaPerStep) {
   TZuGrid* grid = GraphOf(0);
   grid->SetMoveDelta(3);
@@ -367,6 +432,8 @@ TEST_F(GridTest, AssigningTheScaleAndTheCollectionsCopiesThem) {
   other->GetScale()->SetStyle(zu::TS_Numeric);
   other->GetScale()->SetTopValue(5);
   other->GetScale()->GetFont()->SetSize(12);
+  other->GetScale()->SetShowScale(false);
+  other->GetScale()->SetMiddleLabelEnabled(!grid->GetScale()->GetMiddleLabelEnabled());
   other->GetGraphs()->Add()->SetLineThickness(3);
   other->GetMarkerLines()->Add()->SetPosition(20);
   grid->SetScale(other->GetScale());
@@ -375,6 +442,8 @@ TEST_F(GridTest, AssigningTheScaleAndTheCollectionsCopiesThem) {
   EXPECT_EQ(grid->GetScale()->GetStyle(), zu::TS_Numeric);
   EXPECT_EQ(grid->GetScale()->GetTopValue(), 5);
   EXPECT_EQ(grid->GetScale()->GetFont()->GetSize(), 12);
+  EXPECT_FALSE(grid->GetScale()->GetShowScale());
+  EXPECT_EQ(grid->GetScale()->GetMiddleLabelEnabled(), other->GetScale()->GetMiddleLabelEnabled());
   ASSERT_EQ(grid->GetGraphs()->GetCount(), 1);
   EXPECT_EQ(grid->GetGraphs()->GetItem(0)->GetLineThickness(), 3);
   ASSERT_EQ(grid->GetMarkerLines()->GetCount(), 1);

@@ -113,7 +113,7 @@ TEST_F(PieFormFileTest, ZeroValuesAndTheTextTypeNoneAreStored) {
   Host->SetName("Host");
   TTestPie* pie = PlacePie();
   pie->SetName("Pie");
-  pie->GetPieText()->SetTextType(zu::ctNone);
+  pie->GetPieText()->SetTextType(zu::pie::ctNone);
   SetValues(pie, {{0, vcl::clRed}, {10, vcl::clBlue}});
   const vcl::String written = vcl::WriteComponentToText(Host);
   EXPECT_NE(written.find("    PieText.TextType = ctNone\n"), vcl::String::npos) << written;
@@ -126,7 +126,7 @@ TEST_F(PieFormFileTest, ZeroValuesAndTheTextTypeNoneAreStored) {
 
   auto* read = dynamic_cast<TZuPie*>(ReadBack(written)->FindComponent("Pie"));
   ASSERT_NE(read, nullptr);
-  EXPECT_EQ(read->GetPieText()->GetTextType(), zu::ctNone);
+  EXPECT_EQ(read->GetPieText()->GetTextType(), zu::pie::ctNone);
   EXPECT_EQ(read->GetValues()->GetItem(0)->GetValue(), 0);
   EXPECT_EQ(read->GetValues()->GetItem(1)->GetValue(), 10);
 }

@@ -25,7 +25,7 @@ Integer SliceOfColor(TColor Color, Integer Count) {
 TEST_F(PieHitTest, EveryPixelAnswersTheSliceThePictureShowsThere) {
   TTestPie* pie = PlacePie();
   pie->SetColor(vcl::clWhite);
-  pie->GetPieText()->SetTextType(zu::ctNone);
+  pie->GetPieText()->SetTextType(zu::pie::ctNone);
   vcl::RandSeed = 20240611;
   for (int round = 0; round < 200; ++round) {
     const Integer count = 1 + vcl::Random(50);
@@ -101,7 +101,7 @@ TEST_F(PieHitTest, AThinSliceHitsOnlyWhereItIsDrawn) {
 TEST_F(PieHitTest, ASliceWhoseEdgesMeetOnASmallRimPaintsOnlyItself) {
   // At a radius of 14 a 1.8 degree slice spans less than a pixel of the rim.
   TTestPie* pie = PlacePie(40, 40);
-  pie->GetPieText()->SetTextType(zu::ctNone);
+  pie->GetPieText()->SetTextType(zu::pie::ctNone);
   pie->SetPieStartAngle(10);
   SetValues(pie, {{0.5, vcl::clRed}, {99.5, vcl::clBlue}});
   ASSERT_LT(pie->GetPieRadius(), 16);

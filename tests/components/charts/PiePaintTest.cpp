@@ -22,7 +22,7 @@ class PiePaintTest : public PieFixture {
   TTestPie* TwoSlices(Integer Width = 160, Integer Height = 160) {
     TTestPie* pie = PlacePie(Width, Height);
     pie->SetColor(vcl::clWhite);
-    pie->GetPieText()->SetTextType(zu::ctNone);
+    pie->GetPieText()->SetTextType(zu::pie::ctNone);
     SetValues(pie, {{1, vcl::clRed}, {3, vcl::clBlue}});
     pie->GetValues()->GetItem(0)->SetCaption("A");
     pie->GetValues()->GetItem(1)->SetCaption("B");
@@ -103,7 +103,7 @@ TEST_F(PiePaintTest, SliceTextsShowPercentValueOrCaption) {
   for (const Case& c : {Case{zu::ctPercent, "25.00%", "75.00%"},
                         {zu::ctValue, "1.00", "-3.00"},
                         {zu::ctCaption, "A", "B"},
-                        {zu::ctNone, "", ""}}) {
+                        {zu::pie::ctNone, "", ""}}) {
     pie->GetPieText()->SetTextType(c.type);
     EXPECT_EQ(pie->GetValueText(values->GetItem(0)), c.first);
     EXPECT_EQ(pie->GetValueText(values->GetItem(1)), c.second);

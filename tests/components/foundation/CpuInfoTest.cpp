@@ -134,16 +134,27 @@ TEST(CpuInfoTest, NTPlatformTest) {
   EXPECT_TRUE(IsNTPlatform());  // the runtime is of the NT family
 }
 
+// What the library records matches what the compiler's own run-time support reads from this
+// processor.
 TEST(CpuInfoTest, InitializationRecordsThisMachine) {
   InitializeZuUtils();
   EXPECT_TRUE(NTPresent());
-  EXPECT_EQ(CPUFlags, DetectCPUFlags(ProcessorCPUID()));
 #if defined(__x86_64__)
-  // Every x86-64 processor has CPUID, a family above 5, MMX and SSE2.
-  EXPECT_TRUE(CPUFlags.Contains(pcfSSE2));
-  EXPECT_TRUE(CPUFlags.Contains(pcfMMX));
-  EXPECT_TRUE(MMXCPU());
-  EXPECT_EQ(GetCPUVendor().size(), 12u);
+  __builtin_cpu_init();
+  // Every x86-64 processor has CPUID and a family above 5.
+  EXPECT_TRUE(CPUFlags.Contains(pcfPentium));
+  EXPECT_EQ(CPUFlags.Contains(pcfMMX), __builtin_cpu_supports("mmx") != 0);
+  EXPECT_EQ(CPUFlags.Contains(pcfSSE), __builtin_cpu_supports("sse") != 0);
+  EXPECT_EQ(CPUFlags.Contains(pcfSSE2), __builtin_cpu_supports("sse2") != 0);
+  EXPECT_EQ(MMXCPU(), __builtin_cpu_supports("mmx") != 0);
+  if (__builtin_cpu_is("amd")) {
+    EXPECT_EQ(GetCPUVendor(), "AuthenticAMD");
+    EXPECT_EQ(GetCPUName().rfind("AMD", 0), 0u) << GetCPUName();
+  } else if (__builtin_cpu_is("intel")) {
+    EXPECT_EQ(GetCPUVendor(), "GenuineIntel");
+  } else {
+    EXPECT_EQ(GetCPUVendor().size(), 12u);
+  }
 #else
   EXPECT_TRUE(CPUFlags.Empty());
   EXPECT_EQ(GetCPUName(), "?");

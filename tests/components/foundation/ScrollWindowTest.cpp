@@ -298,8 +298,8 @@ TEST_F(ScrollWindowTest, ScrollInViewBringsTheControlAndItsMarginIntoView) {
     bar->SetRange(1000);
     bar->SetMargin(5);
     for (const Case& c : cases) {
-      SCOPED_TRACE(::testing::Message() << (vertical ? "vertical" : "horizontal") << ", child at "
-                                        << c.ChildStart);
+      SCOPED_TRACE(::testing::Message()
+                   << (vertical ? "vertical" : "horizontal") << ", child at " << c.ChildStart);
       bar->SetPosition(c.StartPosition);
       const int start = c.ChildStart - c.StartPosition;
       vcl::TControl* child = vertical ? AddChild(10, start, 20, c.ChildLength)

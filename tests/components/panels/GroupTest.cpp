@@ -3,7 +3,9 @@
 
 #include "components/panels/PanelFixture.h"
 #include "platform/gdi/SystemMetrics.h"
+#include "platform/user/Painting.h"
 #include "src/foundation/ZuColorUtils.h"
+#include "support/ControlPicture.h"
 
 namespace zutest {
 namespace {
@@ -81,6 +83,38 @@ TEST_F(GroupTest, ACollapseMovesThePanelsBelowInTheSameTicksAndArrangesOnceAtThe
   EXPECT_EQ(heights.back(), 25);
   EXPECT_EQ(Tops(panels), (std::vector<vcl::Integer>{10, 45, 80}));
   EXPECT_EQ(group->GetArrangementCount(), arranged + 1);
+  for (auto* panel : panels) panel->SetState(panel == panels[0] ? psMaximized : psMinimized);
+  while (group->GetAnimatingPanelsCount() > 0 || panels[0]->IsAnimating()) Advance(20);
+  EXPECT_EQ(Tops(panels), (std::vector<vcl::Integer>{10, 120, 155}));
+  EXPECT_EQ(group->GetArrangementCount(), arranged + 2);
+}
+
+TEST_F(GroupTest, PanelsMovedDuringAnAnimationShowWhatARepaintShows) {
+  Host->SetBorderStyle(vcl::bsNone);
+  zu::TZuGroup* group = PlaceGroup(300);
+  auto* style = AnimatedStyle();
+  style->GetGroup()->GetGradient()->SetTopColor(vcl::clWhite);
+  style->GetGroup()->GetGradient()->SetBottomColor(vcl::clNavy);
+  style->GetHeader()->SetEdgeWidth(3);
+  group->SetCustomStyle(style);
+  const auto panels = Stack(group, {100, 60, 60, 60});
+  for (auto* panel : panels) PlaceItem(panel, "An item");
+  Pump();
+  const auto same = [&] {
+    const auto moved = vcl::testsupport::ControlPicture::Of(Backend, Host, group);
+    win::RedrawWindow(group->GetHandle(), nullptr, nullptr,
+                      win::RDW_INVALIDATE | win::RDW_ERASE | win::RDW_ALLCHILDREN);
+    Pump();
+    return moved.Pixels == vcl::testsupport::ControlPicture::Of(Backend, Host, group).Pixels;
+  };
+  panels[0]->SetState(psMinimized);
+  RunAnimation(panels[0]);
+  panels[1]->SetState(psMinimized);
+  RunAnimation(panels[1]);
+  EXPECT_TRUE(same());
+  panels[0]->SetState(psMaximized);
+  RunAnimation(panels[0]);
+  EXPECT_TRUE(same());
 }
 
 TEST_F(GroupTest, AHeightChangeWithoutAnimationShiftsThePanelsBelowOnce) {

@@ -146,6 +146,21 @@ TEST_F(PanelAnimationTest, AnExpandDuringACollapseCountsAgainFromTheHeader) {
   EXPECT_EQ(heights, (std::vector<vcl::Integer>{32, 46, 66, 91, 123, 125}));
 }
 
+TEST_F(PanelAnimationTest, ABodyNoTallerThanTheHeaderExpandsWithoutDividingByZero) {
+  zu::TZuPanel* panel = AnimatedPanel();
+  panel->SetHeight(25);
+  ASSERT_EQ(panel->GetBody()->GetHeight(), 25);
+  panel->SetState(psMinimized);
+  RunAnimation(panel);
+  panel->SetHeight(10);
+  panel->SetState(psMaximized);
+  Advance(20);
+  EXPECT_FLOAT_EQ(panel->GetBody()->GetFade(), 1.0f);
+  EXPECT_EQ(panel->GetBody()->FadeAlpha(), 155);
+  RunAnimation(panel);
+  EXPECT_EQ(panel->GetHeight(), 25);
+}
+
 TEST_F(PanelAnimationTest, TheBodyFadesTowardsTheEndOfACollapse) {
   zu::TZuPanel* panel = AnimatedPanel();
   panel->SetState(psMinimized);

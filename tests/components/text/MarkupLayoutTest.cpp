@@ -1,6 +1,9 @@
 // The measuring pass of the markup label: lines, words and wrapping, colour entries, links,
 // ltLink, shadow bounds and the Default broadcast.
 
+#include <algorithm>
+#include <string>
+
 #include "components/text/MarkupLabelFixture.h"
 
 namespace zutest {
@@ -76,32 +79,46 @@ TEST_F(MarkupLabelTest, InnerTextAnswersTheCurrentCaptionAtOnce) {
   }
 }
 
-TEST_F(MarkupLabelTest, ColourEntriesNestWithTheOuterRunWinningAndCloseOnAnyClosingFontTag) {
-  TTestLabel* label = Place(
-      "<font color=\"clRed\">a<font color=\"clBlue\">b</font>c</font>d"
-      "<font color=\"clGreen\">e</font  >f<font color=\"clYellow\">g</font>");
-  const zu::TColorEntries& entries = label->GetColorEntries();
-  ASSERT_EQ(entries.GetCount(), 4);
-  EXPECT_EQ(entries.GetItem(0).Start, 1);
-  EXPECT_EQ(entries.GetItem(0).End, -1);
-  // Each closing tag closes the most recent entry: the second one moves blue's end past c.
-  EXPECT_EQ(entries.GetItem(1).End, 4);
-  EXPECT_EQ(entries.GetItem(2).Start, 5);
-  EXPECT_EQ(entries.GetItem(2).End, 6);
-  const TColor font = label->GetFont()->GetColor();
-  EXPECT_EQ(entries.ColorAt(2, font), clRed);  // b: the outer run still holds it
-  // The outer run never closed, so it also wins over the green and yellow runs later on.
-  EXPECT_EQ(entries.ColorAt(5, font), clRed);
-  EXPECT_FALSE(label->GetTagMap().At(3).Contains(zu::tagFont));  // c: the flag is cleared
-  EXPECT_EQ(entries.ColorAt(0, font), font);
-
-  label->SetCaption("<font color=\"clGreen\">e</font >f<font color=\"clYellow\">g</font>");
-  EXPECT_EQ(entries.ColorAt(1, font), clGreen);
-  EXPECT_EQ(entries.ColorAt(2, font), font);
-  EXPECT_EQ(entries.ColorAt(3, font), clYellow);
-  label->SetCaption("<font>a</font><font colr=\"clRed\">b</font>");
-  ASSERT_EQ(entries.GetCount(), 1);
-  EXPECT_EQ(entries.GetItem(0).Color, font);
+// The colour each letter is drawn in: nested runs leave the outer one winning until it closes,
+// any closing font tag (also with blanks) closes the latest run and clears the colour, and a
+// font tag without a readable colour draws in the font's colour.
+TEST_F(MarkupLabelTest, ColourRunsNestWithTheOuterWinningAndCloseOnAnyClosingFontTag) {
+  struct Case {
+    const char* caption;
+    const char* letters;
+    std::vector<TColor> colours;  // one per letter
+  } cases[] = {
+      {"<font color=\"clRed\">a<font color=\"clBlue\">b</font>c</font>d"
+       "<font color=\"clGreen\">e</font  >f<font color=\"clYellow\">g</font>",
+       "abcdefg",
+       // b: the outer run still holds; c: the flag is cleared; e and g: the outer run never
+       // closed, so it wins over the later ones.
+       {clRed, clRed, clBlack, clBlack, clRed, clBlack, clRed}},
+      {"<font color=\"clGreen\">e</font >f<font color=\"clYellow\">g</font>",
+       "efg",
+       {clGreen, clBlack, clYellow}},
+      {"<font>a</font><font colr=\"clRed\">b</font>", "ab", {clBlack, clBlack}},
+  };
+  for (const Case& c : cases) {
+    TTestLabel* label = PlaceInk(c.caption);
+    const LabelShot shot = Shot(label);
+    const std::string letters = c.letters;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      // The inside of the letter's cell, clear of its neighbours' overhangs.
+      const Integer left = Measure(letters.substr(0, i)).cx + 1;
+      const Integer right = Measure(letters.substr(0, i + 1)).cx - 1;
+      std::vector<TColor> drawn;
+      for (Integer y = 0; y < shot.Height; ++y) {
+        for (Integer x = left; x < right; ++x) {
+          const TColor p = shot.At(x, y);
+          if (p != clWhite && std::find(drawn.begin(), drawn.end(), p) == drawn.end())
+            drawn.push_back(p);
+        }
+      }
+      EXPECT_EQ(drawn, std::vector<TColor>{c.colours[i]}) << c.caption << ": letter " << letters[i];
+    }
+    label->Free();
+  }
 }
 
 TEST_F(MarkupLabelTest, LinksKeepOneBoxPerLineAndJoinTheirTextsWithLineEndsAtBreaks) {

@@ -34,7 +34,7 @@ TEST_F(MarkupLabelTest, PiecesTakeTheirLinkFontAndTextColours) {
 TEST_F(MarkupLabelTest, AColourEndsAtItsClosingTagInsideAWord) {
   struct Case {
     const char* caption;
-    const char* before;  // the text before the red one
+    const char* before;   // the text before the red one
     const char* through;  // the text up to the red one's end
   } cases[] = {{"H<font color=\"clRed\">e</font>llo", "H", "He"},
                {"<font color=\"clRed\">ab</font>cd", "", "ab"},
@@ -48,6 +48,48 @@ TEST_F(MarkupLabelTest, AColourEndsAtItsClosingTagInsideAWord) {
     EXPECT_LE(red.right, right + 1) << c.caption;
     const TRect black = shot.BoxOf(clBlack);
     EXPECT_GE(black.right, right + 2) << c.caption << ": the text after the run is black";
+    label->Free();
+  }
+}
+
+// The underline of underlined text and of links covers each line's words and ends with them: at
+// the end of a wrapped line (whose dropped blank is not drawn) and under a short last word.
+TEST_F(MarkupLabelTest, UnderlinesEndWithTheWordsOfEachLine) {
+  struct Case {
+    const char* caption;
+    const char* widest;  // the text that just fits the label's width
+    TColor ink;
+    std::vector<const char*> lines;
+  } cases[] = {
+      {"<u>aaa bbb</u>", "aaa", clBlack, {"aaa", "bbb"}},
+      {"<a href=\"x\">aaa bbb</a>", "aaa", clNavy, {"aaa", "bbb"}},
+      {"<u>aaaa i</u>", "aaaa", clBlack, {"aaaa", "i"}},
+      {"<u>aa bb</u>", "aa bb", clBlack, {"aa bb"}},
+  };
+  const Integer line = LineHeight();
+  for (const Case& c : cases) {
+    TTestLabel* label = PlaceInk(c.caption, Measure(c.widest).cx + 2, 60);
+    label->SetWordWrap(true);
+    const LabelShot shot = Shot(label);
+    for (std::size_t k = 0; k < c.lines.size(); ++k) {
+      // The underline is the row of the line with the longest run of ink.
+      Integer best = 0, left = 0, right = 0;
+      for (Integer y = Integer(k) * line; y < Integer(k + 1) * line; ++y) {
+        Integer run = 0;
+        for (Integer x = 0; x < shot.Width; ++x) {
+          run = shot.At(x, y) == c.ink ? run + 1 : 0;
+          if (run > best) {
+            best = run;
+            right = x + 1;
+            left = right - run;
+          }
+        }
+      }
+      const Integer width = Measure(c.lines[k]).cx;
+      EXPECT_LE(left, 1) << c.caption << ", line " << k;
+      EXPECT_GE(right, width - 1) << c.caption << ", line " << k;
+      EXPECT_LE(right, width + 1) << c.caption << ", line " << k;
+    }
     label->Free();
   }
 }

@@ -1,4 +1,5 @@
 #include "platform/gdi/ClipApi.h"
+#include "platform/gdi/SurfaceMemory.h"
 #include "platform/user/controls/Notifications.h"
 #include "platform/user/controls/OwnerDraw.h"
 #include "vcl/controls/ControlTestSupport.h"
@@ -78,6 +79,24 @@ TEST_F(PaintingTest, ADoubleBufferedControlErasesAndPaintsOffScreen) {
   ASSERT_FALSE(erases.empty());
   EXPECT_EQ(erases.back().WParam, win::WPARAM(erases.back().LParam));
   EXPECT_EQ(PixelAt(backend_, form, 20, 20), kLimePixel);
+}
+
+TEST_F(PaintingTest, ADoubleBufferedControlBuffersOnlyItsVisiblePart) {
+  TForm* form = ShowForm(200, 100);
+  auto* control = new TTestWinControl(form);
+  control->SetParent(form);
+  control->SetBounds(-1000000000, 30, 2000000000, 1000000000);
+  control->SetColor(clLime);
+  control->SetDoubleBuffered(true);
+  const std::uint64_t saved = win::gdi::GetSurfaceMemoryLimit();
+  // Far less than the control's client area; more than the window's.
+  win::gdi::SetSurfaceMemoryLimit(win::gdi::SurfaceMemoryInUse() + (4 << 20));
+  control->Invalidate();
+  Pump();
+  win::gdi::SetSurfaceMemoryLimit(saved);
+  EXPECT_EQ(PixelAt(backend_, form, 20, 50), kLimePixel);
+  EXPECT_EQ(PixelAt(backend_, form, 199, 99), kLimePixel);
+  EXPECT_NE(PixelAt(backend_, form, 20, 20), kLimePixel);
 }
 
 TEST_F(PaintingTest, ChildNotificationsAreReflectedToTheChildControl) {

@@ -98,6 +98,30 @@ TEST_F(FormFileTest, APlainFormIsReadWithItsNestedChildren) {
   EXPECT_EQ(Screen->GetFormCount(), 1);
 }
 
+TEST_F(FormFileTest, ComponentsWithoutAParentFollowTheControlsWhateverTheirReadOrder) {
+  auto* form =
+      dynamic_cast<TForm*>(ReadComponentFromText("object Form1: TForm\n"
+                                                 "  object Images: TImageList\n"
+                                                 "    Height = 24\n"
+                                                 "  end\n"
+                                                 "  object Outer: TTestWinControl\n"
+                                                 "  end\n"
+                                                 "end\n",
+                                                 "Form1.dfm", nullptr, Application));
+  ASSERT_NE(form, nullptr);
+  const String written = WriteComponentToText(form);
+  const std::size_t outer = written.find("  object Outer: TTestWinControl\n");
+  const std::size_t images = written.find("  object Images: TImageList\n    Height = 24\n");
+  ASSERT_NE(outer, String::npos) << written;
+  ASSERT_NE(images, String::npos) << written;
+  EXPECT_LT(outer, images);
+  // A component some other component owns is that one's to write.
+  auto* inner = new TImageList(form->FindComponent("Images"));
+  inner->SetName("Inner");
+  EXPECT_EQ(WriteComponentToText(form), written);
+  form->Free();
+}
+
 class TForm1 : public TForm {
   ZU_CLASS(TForm1, TForm)
 
