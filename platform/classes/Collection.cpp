@@ -91,7 +91,12 @@ void TCollection::Delete(Integer Index) {
 void TCollection::Clear() {
   if (FItems.empty()) return;
   BeginUpdate();
-  while (!FItems.empty()) FItems.back()->Free();
+  // The items of a large collection lie beyond the caches: each is fetched ahead of its turn.
+  constexpr std::size_t kAhead = 8;
+  while (!FItems.empty()) {
+    if (FItems.size() > kAhead) __builtin_prefetch(FItems[FItems.size() - 1 - kAhead], 1);
+    FItems.back()->Free();
+  }
   EndUpdate();
 }
 
@@ -211,15 +216,21 @@ void TCollection::Exchange(Integer Index1, Integer Index2) {
 void TCollection::ApplyOrder(const std::vector<Integer>& Order) {
   const std::size_t count = FItems.size();
   if (Order.size() != count) throw EListError(Format(SListCountError, {Integer(Order.size())}));
+  // The order reads the item list at random: each place is asked for ahead of its turn. Nothing
+  // moves until every index was seen to be there once.
+  constexpr std::size_t kAhead = 64;
   std::vector<bool> taken(count, false);
-  for (Integer from : Order) {
+  std::vector<TCollectionItem*> reordered(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count && std::size_t(Order[i + kAhead]) < count)
+      __builtin_prefetch(&FItems[std::size_t(Order[i + kAhead])]);
+    const Integer from = Order[i];
     CheckIndex(from);
     // An index given twice would leave another item out.
     if (taken[std::size_t(from)]) throw EListError(Format(SListIndexError, {from}));
     taken[std::size_t(from)] = true;
+    reordered[i] = FItems[std::size_t(from)];
   }
-  std::vector<TCollectionItem*> reordered(count);
-  for (std::size_t i = 0; i < count; ++i) reordered[i] = FItems[std::size_t(Order[i])];
   FItems.swap(reordered);
   // Visiting every item now would cost more than the move: the first index read renumbers.
   FIndexesStale = true;
