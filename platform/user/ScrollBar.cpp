@@ -5,6 +5,7 @@
 #include "platform/gdi/Draw.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/gdi/SystemMetrics.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Input.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Painting.h"
@@ -212,17 +213,27 @@ void PaintButton(HDC dc, const RECT& r) {
 // A small solid triangle in the middle of the box, pointing along the bar.
 void PaintArrow(HDC dc, const RECT& box, int bar, bool forward, bool disabled) {
   if (IsRectEmpty(&box)) return;
-  const int size = std::max(1, std::min(box.right - box.left, box.bottom - box.top) / 4);
-  const int cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+  // In 64 bits, clamped where drawn: a box may lie anywhere in the coordinate range.
+  using Wide = std::int64_t;
+  const Wide size = std::max<Wide>(
+      1, std::min(Wide(box.right) - box.left, Wide(box.bottom) - box.top) / 4);
+  const Wide cx = (Wide(box.left) + box.right) / 2, cy = (Wide(box.top) + box.bottom) / 2;
   const int colour = disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT;
-  for (int i = 0; i < size; ++i) {
+  const auto fill = [&](Wide left, Wide top, Wide right, Wide bottom) {
+    Fill(dc,
+         RECT{vcl::ClampToInteger(left), vcl::ClampToInteger(top), vcl::ClampToInteger(right),
+              vcl::ClampToInteger(bottom)},
+         colour);
+  };
+  for (Wide i = 0; i < size; ++i) {
     // Row i across the bar: the tip (half width 0) points back or forward.
-    const int along = i - size / 2;
-    const int half = forward ? size - 1 - i : i;
-    if (bar == SB_VERT)
-      Fill(dc, RECT{cx - half, cy + along, cx + half + 1, cy + along + 1}, colour);
-    else
-      Fill(dc, RECT{cx + along, cy - half, cx + along + 1, cy + half + 1}, colour);
+    const Wide along = i - size / 2;
+    const Wide half = forward ? size - 1 - i : i;
+    if (bar == SB_VERT) {
+      fill(cx - half, cy + along, cx + half + 1, cy + along + 1);
+    } else {
+      fill(cx + along, cy - half, cx + along + 1, cy + half + 1);
+    }
   }
 }
 

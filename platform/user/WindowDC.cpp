@@ -62,7 +62,8 @@ POINT DeviceOrigin(const Window* w, bool windowArea) {
 // whose rectangle meets what is left need their shape built.
 void ExcludeChildren(gdi::Region& visible, const Window* parent, const Window* last) {
   const POINT at = OffsetInRoot(parent);
-  const LONG left = at.x + parent->client.left, top = at.y + parent->client.top;
+  const std::int64_t left = std::int64_t(at.x) + parent->client.left;
+  const std::int64_t top = std::int64_t(at.y) + parent->client.top;
   for (const Window* s : parent->children) {
     if (s == last || visible.IsEmpty()) break;
     if (!(s->style & WS_VISIBLE)) continue;

@@ -6,6 +6,7 @@
 #include "platform/user/Rect.h"
 #include "platform/user/WindowStyles.h"
 #include "platform/vcl/stdctrls/ControlPublishing.h"
+#include "platform/rtl/Saturate.h"
 
 namespace zu {
 
@@ -112,8 +113,10 @@ TZuCategoryGroupItem* TZuCustomCategoryGroup::GetCategoryAtXY(Integer X, Integer
 }
 
 void TZuCustomCategoryGroup::CalcScrollbarRange() {
-  GetVertScrollBar()->SetRange(FCategories->GetCount() * (FCategoryHeight + FCategorySpacing) +
-                               2 * FCategorySpacing);
+  // The range stops at the end of the Integer range, however tall and spaced the categories are.
+  GetVertScrollBar()->SetRange(vcl::ClampToInteger(
+      std::int64_t(FCategories->GetCount()) * (std::int64_t(FCategoryHeight) + FCategorySpacing) +
+      2 * std::int64_t(FCategorySpacing)));
 }
 
 void TZuCustomCategoryGroup::ScrollVertically(Integer Delta) {

@@ -63,12 +63,12 @@ void TZuCustomPie::InitAndRepaint() {
 
 void TZuCustomPie::Loaded() {
   inherited::Loaded();
-  if (GetWidth() * GetHeight() > 0) InitAndRepaint();
+  if (std::int64_t(GetWidth()) * GetHeight() > 0) InitAndRepaint();
 }
 
 void TZuCustomPie::Resize() {
   inherited::Resize();
-  if (GetWidth() * GetHeight() > 0) InitAndRepaint();
+  if (std::int64_t(GetWidth()) * GetHeight() > 0) InitAndRepaint();
 }
 
 void TZuCustomPie::CMColorChanged(vcl::TMessage& Message) {

@@ -6,6 +6,7 @@
 #include "platform/gdi/text/TextApi.h"
 #include "platform/rtl/Math.h"
 #include "src/charts/ZuPie.h"
+#include "platform/rtl/Saturate.h"
 
 namespace zu {
 
@@ -99,15 +100,36 @@ void TZuCustomPie::InitPieData(const TRect& Rect, Integer Scale) {
     ShiftLegendSide(pieRect, FPieLegendPosition, legend, Scale, 1);
   }
 
-  const Integer border = FPieBorderOffset * Scale;
-  auto startRadius = [&] {
-    return std::max((pieRect.right - pieRect.left) / 2, (pieRect.bottom - pieRect.top) / 2) -
-           border + 1;
-  };
+  const Integer border = vcl::MultiplySaturated(FPieBorderOffset, Scale);
   const Double shadowAngle = vcl::DegToRad(FPieShadow->GetAngle());
   const Double shadowDistance = FPieShadow->GetDistance() * Scale;
   const Double shadowY = std::sin(shadowAngle) * shadowDistance;
   const Double shadowX = std::cos(shadowAngle) * 2 * shadowDistance;
+  // The radius shrinks one pixel at a time until the pie fits. Above the radius at which it could
+  // fit across, or the legend give way, nothing can happen, so the walk starts there: a pie of
+  // any size costs as little as a small one.
+  auto startRadius = [&] {
+    const std::int64_t largest =
+        std::max(vcl::RectWidth(pieRect) / 2, vcl::RectHeight(pieRect) / 2) -
+        std::int64_t(border) + 1;
+    // Fitting needs r below both of these; the legend gives way only below its own bound.
+    const Double sinZ = std::sin(z);
+    const Double across = (Double(vcl::RectWidth(pieRect)) - std::fabs(shadowX) - 2.0 * border) / 2;
+    const Double upright = Double(vcl::RectHeight(pieRect)) - std::fabs(shadowY) - 2.0 * border -
+                           g.PieDepth;
+    Double eventful = sinZ > 0   ? std::min(across, upright / (2 * sinZ))
+                      : upright > 0 ? across
+                                    : -1;
+    if (FShowLegend && g.LegendFits) {
+      eventful = std::max(eventful, VerticalLegend(FPieLegendPosition)
+                                        ? Double(Scale) * legend.bottom / 2
+                                        : 8.0 * Scale);
+    }
+    // Below 3 the walk ends at once, as it would have after walking down to there.
+    const std::int64_t from =
+        std::max<std::int64_t>(vcl::Trunc(std::min(eventful, Double(largest))) + 2, 3);
+    return Integer(std::clamp<std::int64_t>(std::min(largest, from), INT32_MIN, INT32_MAX));
+  };
   Integer r = startRadius();
   bool fits = false;
   do {
@@ -134,8 +156,8 @@ void TZuCustomPie::InitPieData(const TRect& Rect, Integer Scale) {
     FGeometry = g;
     return;
   }
-  const Integer cx = (pieRect.left + pieRect.right) / 2;
-  const Integer cy = (pieRect.top + pieRect.bottom) / 2;
+  const Integer cx = Integer((std::int64_t(pieRect.left) + pieRect.right) / 2);
+  const Integer cy = Integer((std::int64_t(pieRect.top) + pieRect.bottom) / 2);
   g.PieYInset = r - std::sin(z) * r;
   const Integer inset = Integer(vcl::Trunc(g.PieYInset));
   const Integer lift = FloorHalf(vcl::Trunc(g.PieDepth)) + FloorHalf(vcl::Trunc(shadowY));
