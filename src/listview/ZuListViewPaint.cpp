@@ -13,6 +13,7 @@
 #include "platform/user/Window.h"
 #include "platform/vcl/forms/Themes.h"
 #include "src/listview/ZuListViewRowLayout.h"
+#include "platform/rtl/Saturate.h"
 
 namespace zu {
 
@@ -279,8 +280,10 @@ void TZuSection::Draw(TZuCustomListView* ListView, const TRect& H) {
   canvas->SetFont(sections->GetFont());
   static constexpr win::UINT kVertical[] = {0, win::DT_BOTTOM, win::DT_VCENTER};
   DrawListText(canvas, FCaption, caption, win::DT_SINGLELINE | kVertical[sections->GetTextAlign()]);
-  const TRect line{H.left, H.bottom - gradientHeight,
-                   H.left + sections->GetGradientWidth() * (H.right - H.left) / 100, H.bottom};
+  const TRect line{H.left, vcl::SubtractSaturated(H.bottom, gradientHeight),
+                   vcl::ClampToInteger(H.left + std::int64_t(sections->GetGradientWidth()) *
+                                                    vcl::RectWidth(H) / 100),
+                   H.bottom};
   vcl::TBitmap* gradient = sections->GetGradientBitmap();
   if (!gradient->GetEmpty())
     canvas->CopyRect(line, gradient->GetCanvas(),
