@@ -1,12 +1,11 @@
 #include "platform/user/ScrollBar.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "platform/gdi/Draw.h"
-#include "platform/rtl/Saturate.h"
 #include "platform/gdi/SystemColors.h"
 #include "platform/gdi/SystemMetrics.h"
+#include "platform/rtl/Saturate.h"
 #include "platform/user/Input.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Painting.h"
@@ -214,26 +213,27 @@ void PaintButton(HDC dc, const RECT& r) {
 // A small solid triangle in the middle of the box, pointing along the bar.
 void PaintArrow(HDC dc, const RECT& box, int bar, bool forward, bool disabled) {
   if (IsRectEmpty(&box)) return;
-  // Computed in 64 bits and bounded, so that a bar at the ends of the coordinate range draws a
-  // sensible arrow in sensible time.
-  const std::int64_t width = std::int64_t(box.right) - box.left;
-  const std::int64_t height = std::int64_t(box.bottom) - box.top;
-  const int size = int(std::clamp<std::int64_t>(std::min(width, height) / 4, 1, 256));
-  const std::int64_t cx = (std::int64_t(box.left) + box.right) / 2;
-  const std::int64_t cy = (std::int64_t(box.top) + box.bottom) / 2;
-  const auto span = [](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
-    return RECT{vcl::ClampToInteger(l), vcl::ClampToInteger(t), vcl::ClampToInteger(r),
-                vcl::ClampToInteger(b)};
-  };
+  // In 64 bits, clamped where drawn: a box may lie anywhere in the coordinate range.
+  using Wide = std::int64_t;
+  const Wide size = std::max<Wide>(
+      1, std::min(Wide(box.right) - box.left, Wide(box.bottom) - box.top) / 4);
+  const Wide cx = (Wide(box.left) + box.right) / 2, cy = (Wide(box.top) + box.bottom) / 2;
   const int colour = disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT;
-  for (int i = 0; i < size; ++i) {
+  const auto fill = [&](Wide left, Wide top, Wide right, Wide bottom) {
+    Fill(dc,
+         RECT{vcl::ClampToInteger(left), vcl::ClampToInteger(top), vcl::ClampToInteger(right),
+              vcl::ClampToInteger(bottom)},
+         colour);
+  };
+  for (Wide i = 0; i < size; ++i) {
     // Row i across the bar: the tip (half width 0) points back or forward.
-    const int along = i - size / 2;
-    const int half = forward ? size - 1 - i : i;
-    if (bar == SB_VERT)
-      Fill(dc, span(cx - half, cy + along, cx + half + 1, cy + along + 1), colour);
-    else
-      Fill(dc, span(cx + along, cy - half, cx + along + 1, cy + half + 1), colour);
+    const Wide along = i - size / 2;
+    const Wide half = forward ? size - 1 - i : i;
+    if (bar == SB_VERT) {
+      fill(cx - half, cy + along, cx + half + 1, cy + along + 1);
+    } else {
+      fill(cx + along, cy - half, cx + along + 1, cy + half + 1);
+    }
   }
 }
 

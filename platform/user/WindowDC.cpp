@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -63,7 +62,6 @@ POINT DeviceOrigin(const Window* w, bool windowArea) {
 // whose rectangle meets what is left need their shape built.
 void ExcludeChildren(gdi::Region& visible, const Window* parent, const Window* last) {
   const POINT at = OffsetInRoot(parent);
-  // In 64 bits: windows may lie anywhere in the coordinate range.
   const std::int64_t left = std::int64_t(at.x) + parent->client.left;
   const std::int64_t top = std::int64_t(at.y) + parent->client.top;
   for (const Window* s : parent->children) {

@@ -1,13 +1,12 @@
 #include "src/category/ZuCategoryGroup.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 
-#include "platform/rtl/Saturate.h"
 #include "platform/user/Rect.h"
 #include "platform/user/WindowStyles.h"
 #include "platform/vcl/stdctrls/ControlPublishing.h"
+#include "platform/rtl/Saturate.h"
 
 namespace zu {
 
@@ -114,10 +113,10 @@ TZuCategoryGroupItem* TZuCustomCategoryGroup::GetCategoryAtXY(Integer X, Integer
 }
 
 void TZuCustomCategoryGroup::CalcScrollbarRange() {
-  const std::int64_t range =
+  // The range stops at the end of the Integer range, however tall and spaced the categories are.
+  GetVertScrollBar()->SetRange(vcl::ClampToInteger(
       std::int64_t(FCategories->GetCount()) * (std::int64_t(FCategoryHeight) + FCategorySpacing) +
-      2 * std::int64_t(FCategorySpacing);
-  GetVertScrollBar()->SetRange(vcl::ClampToInteger(range));
+      2 * std::int64_t(FCategorySpacing)));
 }
 
 void TZuCustomCategoryGroup::ScrollVertically(Integer Delta) {

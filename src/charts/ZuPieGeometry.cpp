@@ -6,6 +6,7 @@
 #include "platform/gdi/text/TextApi.h"
 #include "platform/rtl/Math.h"
 #include "src/charts/ZuPie.h"
+#include "platform/rtl/Saturate.h"
 
 namespace zu {
 
@@ -99,30 +100,37 @@ void TZuCustomPie::InitPieData(const TRect& Rect, Integer Scale) {
     ShiftLegendSide(pieRect, FPieLegendPosition, legend, Scale, 1);
   }
 
-  const Integer border = FPieBorderOffset * Scale;
-  auto startRadius = [&] {
-    return std::max((pieRect.right - pieRect.left) / 2, (pieRect.bottom - pieRect.top) / 2) -
-           border + 1;
-  };
+  const Integer border = vcl::MultiplySaturated(FPieBorderOffset, Scale);
   const Double shadowAngle = vcl::DegToRad(FPieShadow->GetAngle());
   const Double shadowDistance = FPieShadow->GetDistance() * Scale;
   const Double shadowY = std::sin(shadowAngle) * shadowDistance;
   const Double shadowX = std::cos(shadowAngle) * 2 * shadowDistance;
-  // Radii above these bounds can neither fit nor make the legend give way, so the search starts
-  // below them instead of stepping down from a huge control's size one pixel at a time.
-  auto firstCandidate = [&](Integer From) {
-    const Double width = Double(pieRect.right) - pieRect.left;
-    const Double height = Double(pieRect.bottom) - pieRect.top;
-    Double bound = (width - std::fabs(shadowX) - 2.0 * border) / 2;
+  // The radius shrinks one pixel at a time until the pie fits. Above the radius at which it could
+  // fit across, or the legend give way, nothing can happen, so the walk starts there: a pie of
+  // any size costs as little as a small one.
+  auto startRadius = [&] {
+    const std::int64_t largest =
+        std::max(vcl::RectWidth(pieRect) / 2, vcl::RectHeight(pieRect) / 2) -
+        std::int64_t(border) + 1;
+    // Fitting needs r below both of these; the legend gives way only below its own bound.
     const Double sinZ = std::sin(z);
-    if (sinZ > 0)
-      bound = std::min(bound, (height - std::fabs(shadowY) - 2.0 * border - g.PieDepth) / (2 * sinZ));
-    if (FShowLegend && g.LegendFits)
-      bound = std::max({bound, Scale * Double(legend.bottom) / 2, 8.0 * Scale});
-    if (!(bound + 2 < Double(From))) return From;
-    return Integer(std::max<Double>(bound, 2)) + 2;
+    const Double across = (Double(vcl::RectWidth(pieRect)) - std::fabs(shadowX) - 2.0 * border) / 2;
+    const Double upright = Double(vcl::RectHeight(pieRect)) - std::fabs(shadowY) - 2.0 * border -
+                           g.PieDepth;
+    Double eventful = sinZ > 0   ? std::min(across, upright / (2 * sinZ))
+                      : upright > 0 ? across
+                                    : -1;
+    if (FShowLegend && g.LegendFits) {
+      eventful = std::max(eventful, VerticalLegend(FPieLegendPosition)
+                                        ? Double(Scale) * legend.bottom / 2
+                                        : 8.0 * Scale);
+    }
+    // Below 3 the walk ends at once, as it would have after walking down to there.
+    const std::int64_t from =
+        std::max<std::int64_t>(vcl::Trunc(std::min(eventful, Double(largest))) + 2, 3);
+    return Integer(std::clamp<std::int64_t>(std::min(largest, from), INT32_MIN, INT32_MAX));
   };
-  Integer r = firstCandidate(startRadius());
+  Integer r = startRadius();
   bool fits = false;
   do {
     --r;
@@ -138,7 +146,7 @@ void TZuCustomPie::InitPieData(const TRect& Rect, Integer Scale) {
       if (givesWay) {
         ShiftLegendSide(pieRect, FPieLegendPosition, legend, Scale, -1);
         g.LegendFits = false;
-        r = firstCandidate(startRadius());
+        r = startRadius();
       }
     }
   } while (!fits && r > 2);
@@ -148,8 +156,8 @@ void TZuCustomPie::InitPieData(const TRect& Rect, Integer Scale) {
     FGeometry = g;
     return;
   }
-  const Integer cx = (pieRect.left + pieRect.right) / 2;
-  const Integer cy = (pieRect.top + pieRect.bottom) / 2;
+  const Integer cx = Integer((std::int64_t(pieRect.left) + pieRect.right) / 2);
+  const Integer cy = Integer((std::int64_t(pieRect.top) + pieRect.bottom) / 2);
   g.PieYInset = r - std::sin(z) * r;
   const Integer inset = Integer(vcl::Trunc(g.PieYInset));
   const Integer lift = FloorHalf(vcl::Trunc(g.PieDepth)) + FloorHalf(vcl::Trunc(shadowY));

@@ -9,6 +9,7 @@
 #include "platform/user/Window.h"
 #include "platform/user/WindowStyles.h"
 #include "src/foundation/ZuScrollWindow.h"
+#include "platform/rtl/Saturate.h"
 
 namespace zu {
 
@@ -106,7 +107,7 @@ void TZuControlScrollBar::SetPosition(vcl::Integer Value) {
   }
   Value = std::clamp(Value, 0, FCalcRange);
   if (Value != FPosition) {
-    const vcl::Integer delta = FPosition - Value;
+    const vcl::Integer delta = vcl::SubtractSaturated(FPosition, Value);
     FPosition = Value;
     if (FKind == sbHorizontal) {
       FControl->ScrollContents(delta, 0);
@@ -187,11 +188,11 @@ void TZuControlScrollBar::ScrollMessage(const vcl::TMessage& Message) {
   switch (code) {
     case win::SB_LINEUP:
     case win::SB_LINEDOWN:
-      SetPosition(FPosition + direction * FIncrement);
+      SetPosition(Moved(direction, FIncrement));
       break;
     case win::SB_PAGEUP:
     case win::SB_PAGEDOWN:
-      SetPosition(FPosition + direction * ControlSize(true, false));
+      SetPosition(Moved(direction, ControlSize(true, false)));
       break;
     case win::SB_THUMBPOSITION:
       SetPosition(ThumbPosition(Message));
@@ -212,6 +213,11 @@ void TZuControlScrollBar::ScrollMessage(const vcl::TMessage& Message) {
 
 // Parts steps of Amount div Parts and a last one of the remainder, each at least FDelay ms
 // after the previous one and painted at once.
+// The position moved by Amount in Direction, within the Integer range.
+vcl::Integer TZuControlScrollBar::Moved(vcl::Integer Direction, vcl::Integer Amount) const {
+  return vcl::ClampToInteger(std::int64_t(FPosition) + std::int64_t(Direction) * Amount);
+}
+
 void TZuControlScrollBar::SmoothScroll(vcl::Integer Direction, vcl::Integer Amount,
                                        vcl::Integer Parts) {
   bool first = true;
@@ -223,7 +229,7 @@ void TZuControlScrollBar::SmoothScroll(vcl::Integer Direction, vcl::Integer Amou
     }
     first = false;
     previous = win::GetTickCount();
-    SetPosition(FPosition + Direction * delta);
+    SetPosition(Moved(Direction, delta));
     FControl->Update();
   };
   for (vcl::Integer i = 0; i < Parts; ++i) step(Amount / Parts);
@@ -238,8 +244,9 @@ void TZuControlScrollBar::CalcAutoRange() {
   const vcl::TAlign farSide = horizontal ? vcl::alRight : vcl::alBottom;
   const vcl::TAnchorKind nearAnchor = horizontal ? vcl::akLeft : vcl::akTop;
   const vcl::TAnchorKind farAnchor = horizontal ? vcl::akRight : vcl::akBottom;
-  vcl::Integer farEdge = 0;
-  vcl::Integer farAligned = 0;
+  // Sums in 64 bits: controls may lie anywhere in the coordinate range.
+  std::int64_t farEdge = 0;
+  std::int64_t farAligned = 0;
   for (vcl::Integer i = 0; i < FControl->GetControlCount(); ++i) {
     const vcl::TControl* child = FControl->GetControl(i);
     if (!child->GetVisible()) continue;
@@ -249,12 +256,12 @@ void TZuControlScrollBar::CalcAutoRange() {
     const vcl::Integer extent = horizontal ? child->GetWidth() : child->GetHeight();
     if (align == nearSide || (align == vcl::alNone && anchoredNearOnly)) {
       const vcl::Integer start = horizontal ? child->GetLeft() : child->GetTop();
-      farEdge = std::max(farEdge, FPosition + start + extent);
+      farEdge = std::max<std::int64_t>(farEdge, std::int64_t(FPosition) + start + extent);
     } else if (align == farSide) {
       farAligned += extent;
     }
   }
-  DoSetRange(farEdge + farAligned + FMargin);
+  DoSetRange(vcl::ClampToInteger(farEdge + farAligned + FMargin));
 }
 
 void TZuControlScrollBar::ScaleScrollBar(vcl::Integer M, vcl::Integer D) {

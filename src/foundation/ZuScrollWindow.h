@@ -112,6 +112,7 @@ class TZuControlScrollBar : public vcl::TPersistent {
   template <class T>
   void SetAppearance(T& Field, T Value, bool ResendProperties);
   void SmoothScroll(vcl::Integer Direction, vcl::Integer Amount, vcl::Integer Parts);
+  vcl::Integer Moved(vcl::Integer Direction, vcl::Integer Amount) const;
   vcl::Integer ThumbPosition(const vcl::TMessage& Message) const;
   void ScaleScrollBar(vcl::Integer M, vcl::Integer D);
 

@@ -1,7 +1,6 @@
 // TZuCustomListView: painting through the buffer, single rows on the window, and how an item
 // and a section header draw themselves.
 #include <algorithm>
-#include <cstdint>
 
 #include "platform/gdi/ClipApi.h"
 #include "platform/gdi/DcApi.h"
@@ -9,12 +8,12 @@
 #include "platform/gdi/ObjectApi.h"
 #include "platform/gdi/RegionApi.h"
 #include "platform/gdi/text/TextApi.h"
-#include "platform/rtl/Saturate.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Rect.h"
 #include "platform/user/Window.h"
 #include "platform/vcl/forms/Themes.h"
 #include "src/listview/ZuListViewRowLayout.h"
+#include "platform/rtl/Saturate.h"
 
 namespace zu {
 
@@ -126,8 +125,8 @@ void TZuCustomListView::DrawRowsIn(const TRect& Clip) {
     if (!section->ShowsItems() || itemHeight <= 0) continue;
     TZuSectionItems* items = section->GetItems();
     const Integer first = std::max((from - span.ItemsTop) / itemHeight, Integer(0));
-    const Integer last =
-        std::min((to - span.ItemsTop + itemHeight - 1) / itemHeight, items->GetCount());
+    const Integer last = std::min((to - span.ItemsTop + itemHeight - 1) / itemHeight,
+                                  items->GetCount());
     for (Integer k = first; k < last; ++k) {
       const Integer rowTop = top + span.ItemsTop + k * itemHeight - vertical;
       TRect row{-horizontal, rowTop, GetWidth(), rowTop + itemHeight};
@@ -184,11 +183,11 @@ void TZuSectionItem::Draw(TZuCustomListView* ListView, const TRect& Row) {
   canvas->GetBrush()->SetStyle(vcl::bsClear);
   const detail::TZuItemRowLayout layout = detail::LayoutItemRow(ListView, this, canvas, Row);
   TRect caption = layout.Caption;
-  TRect highlight =
-      ListView->GetRowSelect()
-          ? Row
-          : TRect{caption.left - 2, std::max(caption.top - 1, Row.top),
-                  std::min(caption.right + 3, Row.right), std::min(caption.bottom + 1, Row.bottom)};
+  TRect highlight = ListView->GetRowSelect()
+                        ? Row
+                        : TRect{caption.left - 2, std::max(caption.top - 1, Row.top),
+                                std::min(caption.right + 3, Row.right),
+                                std::min(caption.bottom + 1, Row.bottom)};
   if (ListView->FirstColumnWidth() >= 0) {
     caption.right = detail::FirstColumnLimit(ListView, caption.right + 3);
     if (!ListView->GetRowSelect())
@@ -232,8 +231,9 @@ void TZuSectionItem::DrawCheck(vcl::TCanvas* Canvas, const TRect& R, bool Flat, 
   TRect box{left, top, left + 14, top + 14};
   vcl::TThemeServices& themes = vcl::ThemeServices();
   if (themes.GetThemesEnabled()) {
-    static constexpr vcl::TThemedButton kNormal[] = {
-        vcl::tbCheckBoxUncheckedNormal, vcl::tbCheckBoxCheckedNormal, vcl::tbCheckBoxMixedNormal};
+    static constexpr vcl::TThemedButton kNormal[] = {vcl::tbCheckBoxUncheckedNormal,
+                                                     vcl::tbCheckBoxCheckedNormal,
+                                                     vcl::tbCheckBoxMixedNormal};
     static constexpr vcl::TThemedButton kDisabled[] = {vcl::tbCheckBoxUncheckedDisabled,
                                                        vcl::tbCheckBoxCheckedDisabled,
                                                        vcl::tbCheckBoxMixedDisabled};
@@ -280,10 +280,10 @@ void TZuSection::Draw(TZuCustomListView* ListView, const TRect& H) {
   canvas->SetFont(sections->GetFont());
   static constexpr win::UINT kVertical[] = {0, win::DT_BOTTOM, win::DT_VCENTER};
   DrawListText(canvas, FCaption, caption, win::DT_SINGLELINE | kVertical[sections->GetTextAlign()]);
-  const std::int64_t lineWidth =
-      std::int64_t(sections->GetGradientWidth()) * (std::int64_t(H.right) - H.left) / 100;
   const TRect line{H.left, vcl::SubtractSaturated(H.bottom, gradientHeight),
-                   vcl::ClampToInteger(H.left + lineWidth), H.bottom};
+                   vcl::ClampToInteger(H.left + std::int64_t(sections->GetGradientWidth()) *
+                                                    vcl::RectWidth(H) / 100),
+                   H.bottom};
   vcl::TBitmap* gradient = sections->GetGradientBitmap();
   if (!gradient->GetEmpty())
     canvas->CopyRect(line, gradient->GetCanvas(),

@@ -1,16 +1,15 @@
 // TZuCustomListView: the virtual size, scroll messages, the wheel and ShowItem.
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 
 #include "platform/gdi/SystemMetrics.h"
-#include "platform/rtl/Saturate.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Rect.h"
 #include "platform/user/ScrollBar.h"
 #include "platform/user/Window.h"
 #include "platform/user/WindowStyles.h"
 #include "src/listview/ZuListView.h"
+#include "platform/rtl/Saturate.h"
 
 namespace zu {
 
@@ -28,7 +27,7 @@ Integer TZuCustomListView::GetTotalHeight() const {
   Integer height = FSections->GetTotalHeight();
   const TZuControlScrollBar* horizontal = GetHorzScrollBar();
   if (horizontal->IsScrollBarVisible() && GetClientWidth() < horizontal->GetRange())
-    height += win::GetSystemMetrics(win::SM_CYHSCROLL);
+    height = vcl::AddSaturated(height, win::GetSystemMetrics(win::SM_CYHSCROLL));
   return height;
 }
 
@@ -36,7 +35,9 @@ Integer TZuCustomListView::GetTotalHeaderWidth() const {
   const TZuListViewHeaderSections* sections = FHeaderControl->GetSections();
   Integer width = 0;
   for (Integer i = 0; i < sections->GetCount(); ++i)
-    if (!sections->GetItem(i)->GetAutoSize()) width += sections->GetItem(i)->GetWidth();
+    if (!sections->GetItem(i)->GetAutoSize()) {
+      width = vcl::AddSaturated(width, sections->GetItem(i)->GetWidth());
+    }
   return width;
 }
 
@@ -45,13 +46,14 @@ void TZuCustomListView::SetVirtualSize(Integer W, Integer H) {
   auto setRange = [this](TZuControlScrollBar* bar, Integer range) {
     if (bar->GetRange() != range || !IsRangeExplicit()) bar->SetRange(range);
   };
+  // Ranges stop at the end of the Integer range, however tall and wide the contents.
   if (H >= 0)
     setRange(GetVertScrollBar(),
              vcl::ClampToInteger(std::int64_t(H) + (IsHeadered() ? FHeaderControl->GetHeight() : 0) +
                                  FSections->GetItemHeight() / 2));
   if (W >= 0) {
-    const bool vertical =
-        HandleAllocated() && (win::GetWindowLongA(GetHandle(), win::GWL_STYLE) & win::WS_VSCROLL);
+    const bool vertical = HandleAllocated() &&
+                          (win::GetWindowLongA(GetHandle(), win::GWL_STYLE) & win::WS_VSCROLL);
     setRange(GetHorzScrollBar(),
              vcl::AddSaturated(W, vertical ? win::GetSystemMetrics(win::SM_CXVSCROLL) : 0));
   }
