@@ -49,8 +49,6 @@ const TPackageModule kModules[] = {
     {RegisterChartClasses, nullptr},
     {RegisterTextClasses, nullptr},
     {RegisterLabelClasses, nullptr},
-    {RegisterPanelClasses, nullptr},
-    {RegisterListViewClasses, nullptr},
     {RegisterPageClasses, nullptr},
     {RegisterCategoryClasses, nullptr},
     {RegisterPanelClasses, nullptr},
