@@ -24,8 +24,7 @@ std::string LabelForm(int count) {
   for (int i = 0; i < count; ++i) {
     const std::string n = std::to_string(i);
     text += "  object Label" + n + ": TLabel\n    Left = " + std::to_string(i % 100) +
-            "\n    Top = " + std::to_string(i % 50) + "\n    Caption = 'Label " + n +
-            "'\n  end\n";
+            "\n    Top = " + std::to_string(i % 50) + "\n    Caption = 'Label " + n + "'\n  end\n";
   }
   return text + "end\n";
 }
