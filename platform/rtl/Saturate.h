@@ -15,9 +15,7 @@ constexpr Integer ClampToInteger(std::int64_t value) {
   return Integer(value < lo ? lo : value > hi ? hi : value);
 }
 
-constexpr Integer AddSaturated(Integer a, Integer b) {
-  return ClampToInteger(std::int64_t(a) + b);
-}
+constexpr Integer AddSaturated(Integer a, Integer b) { return ClampToInteger(std::int64_t(a) + b); }
 constexpr Integer SubtractSaturated(Integer a, Integer b) {
   return ClampToInteger(std::int64_t(a) - b);
 }

@@ -29,23 +29,47 @@ const StrokeShape kWide{7, false};
 const StrokeShape kInside{5, true};
 
 const ClippedShape kShapes[] = {
-    {"Ellipse", [](const RECT& c) { return EllipseRegion({3, 2, 61, 45}, c); }},
-    {"RoundRect", [](const RECT& c) { return RoundRectRegion({3, 2, 61, 45}, 20, 12, c); }},
-    {"Pie", [](const RECT& c) { return PieRegion({3, 2, 61, 45}, {60, 10}, {10, 44}, 2, c); }},
-    {"Chord", [](const RECT& c) { return ChordRegion({3, 2, 61, 45}, {60, 10}, {10, 44}, 2, c); }},
+    {"Ellipse",
+     [](const RECT& c) {
+       return EllipseRegion({3, 2, 61, 45}, c);
+     }},
+    {"RoundRect",
+     [](const RECT& c) {
+       return RoundRectRegion({3, 2, 61, 45}, 20, 12, c);
+     }},
+    {"Pie",
+     [](const RECT& c) {
+       return PieRegion({3, 2, 61, 45}, {60, 10}, {10, 44}, 2, c);
+     }},
+    {"Chord",
+     [](const RECT& c) {
+       return ChordRegion({3, 2, 61, 45}, {60, 10}, {10, 44}, 2, c);
+     }},
     {"Polygon",
      [](const RECT& c) {
        const POINT star[] = {{30, 0}, {40, 45}, {0, 15}, {60, 15}, {20, 45}};
        return PolygonRegion(star, WINDING, c);
      }},
-    {"RectangleWideOutline", [](const RECT& c) { return RectangleOutline({3, 2, 61, 45}, kWide, c); }},
+    {"RectangleWideOutline",
+     [](const RECT& c) {
+       return RectangleOutline({3, 2, 61, 45}, kWide, c);
+     }},
     {"RectangleInsideFrame",
-     [](const RECT& c) { return RectangleOutline({3, 2, 61, 45}, kInside, c); }},
-    {"EllipseOutline", [](const RECT& c) { return EllipseOutline({3, 2, 61, 45}, kWide, c); }},
+     [](const RECT& c) {
+       return RectangleOutline({3, 2, 61, 45}, kInside, c);
+     }},
+    {"EllipseOutline",
+     [](const RECT& c) {
+       return EllipseOutline({3, 2, 61, 45}, kWide, c);
+     }},
     {"RoundRectInside",
-     [](const RECT& c) { return RoundRectInsideOutline({3, 2, 61, 45}, 20, 12, kWide, c); }},
+     [](const RECT& c) {
+       return RoundRectInsideOutline({3, 2, 61, 45}, 20, 12, kWide, c);
+     }},
     {"PieOutline",
-     [](const RECT& c) { return PieOutline({3, 2, 61, 45}, {60, 10}, {10, 44}, 2, kThin, c); }},
+     [](const RECT& c) {
+       return PieOutline({3, 2, 61, 45}, {60, 10}, {10, 44}, 2, kThin, c);
+     }},
     {"ChordInside",
      [](const RECT& c) {
        return ChordInsideOutline({3, 2, 61, 45}, {60, 10}, {10, 44}, 2, kWide, c);
@@ -68,8 +92,8 @@ const ClippedShape kShapes[] = {
 };
 
 TEST(RasterClipTest, ClippedShapesKeepEveryPixelInsideTheClip) {
-  const RECT clips[] = {{0, 0, 64, 48}, {10, 7, 31, 29}, {-5, 20, 17, 70}, {40, -3, 90, 12},
-                        {22, 22, 23, 23}};
+  const RECT clips[] = {
+      {0, 0, 64, 48}, {10, 7, 31, 29}, {-5, 20, 17, 70}, {40, -3, 90, 12}, {22, 22, 23, 23}};
   for (const ClippedShape& shape : kShapes) {
     const Region whole = shape.Make(kWholePlane);
     ASSERT_FALSE(whole.IsEmpty()) << shape.Name;
@@ -87,7 +111,8 @@ TEST(RasterClipTest, LineStepsWithinAClipAreOneRun) {
   const auto [first, last] = line.Within(clip);
   for (std::int64_t i = 0; i < line.Count(); ++i) {
     const POINT p = line.At(i);
-    const bool inside = p.x >= clip.left && p.x < clip.right && p.y >= clip.top && p.y < clip.bottom;
+    const bool inside =
+        p.x >= clip.left && p.x < clip.right && p.y >= clip.top && p.y < clip.bottom;
     EXPECT_EQ(inside, i >= first && i < last) << i;
   }
   EXPECT_GT(last, first);

@@ -1,10 +1,9 @@
-#include "platform/gdi/SurfaceMemory.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/LastError.h"
 #include "platform/gdi/ObjectApi.h"
+#include "platform/gdi/SurfaceMemory.h"
 #include "platform/gdi/codecs/Image.h"
 #include "platform/rtl/Exception.h"
 

@@ -48,10 +48,6 @@ class ScratchFolder {
   std::filesystem::path FPath;
 };
 
-struct Mode {
-  bool Design;
-};
-
 class HostileForm : public ::testing::TestWithParam<std::tuple<FormCase, bool>> {};
 
 TEST_P(HostileForm, RendersOrFailsWithOneLineWithinBounds) {

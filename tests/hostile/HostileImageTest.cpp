@@ -75,8 +75,7 @@ TEST_P(HostileImage, LoadsOrFailsWithOneLineWithinBounds) {
   bounds.AddressSpaceBytes = 512 * kMegabyte + kPictureMemory;
   bounds.TimeoutMs = TimeLimitMs(10000);
   const BoundedResult result = RunBounded([&] { return LoadAndDraw(c.Kind, bytes); }, bounds);
-  std::printf("[ figures  ] %s (%zu bytes): %s\n", c.Name, bytes.size(),
-              result.Figures().c_str());
+  std::printf("[ figures  ] %s (%zu bytes): %s\n", c.Name, bytes.size(), result.Figures().c_str());
   ASSERT_FALSE(result.TimedOut) << result.Figures();
   if (!c.ErrorHas) {
     EXPECT_EQ(result.ExitCode, 0) << result.Errors;

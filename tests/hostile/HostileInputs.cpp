@@ -2,11 +2,12 @@
 
 #include <zlib.h>
 
-#include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <stdexcept>
-
+// jpeglib.h needs FILE and size_t declared before it.
 // clang-format off
+#include <cstddef>
+#include <cstdio>
 #include <jpeglib.h>
 // clang-format on
 
